@@ -1,0 +1,98 @@
+#pragma once
+#include <QPointer>
+#include <QTableView>
+
+#include "GridRange.h"
+
+class GridTableModel;
+class IGridEventSink;
+
+// The part grid: a table view over its own text model, with the roles the part view relies on.
+// Grid row 0 and column 0 are the header views; the grid keeps its own current cell, so that the
+// header row (0) and no cell (-1) can be current too. Events go to one sink.
+class CVsflexgridn : public QTableView {
+    Q_OBJECT
+public:
+    explicit CVsflexgridn(QWidget* parent = nullptr);
+    ~CVsflexgridn() override;
+
+    void SetEventSink(IGridEventSink* sink) { m_sink = sink; }
+    GridTableModel& Model() { return *m_model; }
+
+    // Counts include the header row and column.
+    int GetRows() const;
+    void SetRows(int rows);
+    int GetCols() const;
+    void SetCols(int columns);
+    int GetRow() const { return m_row; }
+    int GetCol() const { return m_col; }
+    // Makes a cell current without selecting a range; 0 and -1 are allowed.
+    void SetCurrentCell(int row, int col);
+    void SetTopRow(int row);
+    void SetLeftCol(int col);
+    // A view option of the original control; nothing to reset here.
+    void ResetViewOption() {}
+    // Off while filling: texts are written without telling the view, which refreshes once when
+    // redraw is switched on again.
+    void SetRedraw(bool on);
+    // The cell under the mouse at the last mouse event, -1 outside.
+    int MouseRow() const { return m_mouseRow; }
+    int MouseCol() const { return m_mouseCol; }
+    double FontSize() const;
+
+    QString GetTextMatrix(int row, int col) const;
+    // Writes a cell and reports it as changed; nothing outside the grid.
+    void SetTextMatrix(int row, int col, const QString& text);
+    // The list of the cell about to be edited (see CellEditRules).
+    void SetComboList(const QString& list) { m_comboList = list; }
+    const QString& ComboList() const { return m_comboList; }
+
+    void SetColWidthTwips(int col, int twips);
+    void SetRowHeightTwips(int row, int twips);
+    int RowHeightTwips(int row) const;
+    // Fits the widths of the columns to their texts.
+    void AutoSize(int firstCol, int lastCol);
+
+    // Selects the range (clamped to the data cells) and makes its first cell current.
+    void Select(int row1, int col1, int row2, int col2);
+    // The bounding range of the selection; invalid when nothing is selected.
+    GridRange GetSelection() const;
+    // Ends an edit in progress, keeping what was typed.
+    void FinishEditing();
+    bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
+    QWidget* ActiveEditor() const { return IsEditing() ? m_editor.data() : nullptr; }
+
+    // Used by the cell delegate.
+    void NoteEditor(QWidget* editor) { m_editor = editor; }
+    void ClickCellButton(int row, int col);
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void commitData(QWidget* editor) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int TwipsToPixels(int twips) const;
+    // Records the cell under the mouse; returns the position in the grid's own coordinates.
+    QPointF TrackMouse(QObject* source, const QPointF& position);
+    void OnTextWritten(int row, int col);
+
+    GridTableModel* m_model;
+    IGridEventSink* m_sink = nullptr;
+    QString m_comboList;
+    int m_row = -1;
+    int m_col = -1;
+    int m_mouseRow = -1;
+    int m_mouseCol = -1;
+    bool m_redraw = true;
+    bool m_committed = false;
+    int m_editRow = -1;
+    int m_editCol = -1;
+    QPointer<QWidget> m_editor;
+    QWidget* m_corner = nullptr;
+};
