@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "EditCommandRouting.h"
+#include "IRoutedPanes.h"
 #include "GridRange.h"
 #include "IGridEventSink.h"
 #include "IWorkView.h"

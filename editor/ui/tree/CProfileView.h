@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "EditCommandRouting.h"
+#include "IRoutedPanes.h"
 #include "IProfileTreeNavigation.h"
 #include "IProfileTreePane.h"
 #include "ProfileTreeRules.h"
