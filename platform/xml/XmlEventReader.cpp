@@ -16,6 +16,7 @@
 
 #include "RegularFile.h"
 #include "XmlError.h"
+#include "XmlInputDecoder.h"
 #include "XmlInternal.h"
 #include "XmlTagScanner.h"
 
@@ -284,47 +285,72 @@ struct Source {
     QString name;
     XmlEventReader::Control control;
     bool cancelled = false;
-    // The parser is handed no byte of a start tag past its last allowed attribute, nor any byte in an
-    // encoding the scanner cannot follow.
+    // The document decoded once, to the UTF-8 both the parser and the scanner read.
+    XmlInputDecoder input{[this](char* buffer, long long len) { return ReadSource(buffer, len); }};
+    // The parser is handed no byte of a start tag past its last allowed attribute.
     XmlTagScanner tags{XmlEventReader::kMaxAttributes};
     QString refusal;
+    // A fault of the document's bytes, which ends it as the parser's own fatal error would.
+    QString fault;
+    bool faultFirst = false;  // no error of the parser's came before it
+
+    long long ReadSource(char* buffer, long long len) {
+        if (file) return file->read(buffer, len);
+        const qint64 n = std::min<qint64>(len, size - read);
+        std::memcpy(buffer, bytes->constData() + read, size_t(n));
+        read += n;
+        return n;
+    }
+    // Why the input stopped, once it did.
+    void NoteVerdict() {
+        switch (input.GetVerdict()) {
+            case XmlInputDecoder::Verdict::Reading:
+                break;
+            case XmlInputDecoder::Verdict::UnsupportedEncoding:
+                refusal = QStringLiteral("encoding %1 is not supported")
+                              .arg(QString::fromStdString(input.Encoding()));
+                break;
+            case XmlInputDecoder::Verdict::Mislabelled:
+                fault = QStringLiteral("Document labelled UTF-16 but has UTF-8 content");
+                break;
+            case XmlInputDecoder::Verdict::BlankMissing:
+                fault = QStringLiteral("Blank needed here");
+                break;
+            case XmlInputDecoder::Verdict::Undecodable:
+                fault = QString::fromStdString(input.Message());
+                break;
+        }
+    }
 };
 
 // The parser asks for the document a few kilobytes at a time: the place to notice a cancel and a start
 // tag of too many attributes. A failed read ends the parse at once. After the parser's first fatal error
 // the document is refused whatever follows: the rest is not read (the parser would go on through it,
-// only to find more errors).
+// only to find more errors). What is refused is refused where it begins: the parser is handed the text
+// before it, so that its line is the refusal's.
 int ReadPiece(void* context, char* buffer, int len) {
     Source& source = *static_cast<Source*>(context);
     if (t_state && t_state->fatal) return 0;
+    if (!source.refusal.isEmpty() || !source.fault.isEmpty()) return -1;
     if (source.control.cancel && source.control.cancel->load(std::memory_order_relaxed)) {
         source.cancelled = true;
         return -1;
     }
-    qint64 n = 0;
-    if (source.file) {
-        n = source.file->read(buffer, len);
-        if (n < 0) return -1;
-    } else {
-        n = std::min<qint64>(len, source.size - source.read);
-        std::memcpy(buffer, source.bytes->constData() + source.read, size_t(n));
+    const long long n = source.input.Read(buffer, len);
+    if (n < 0) {
+        source.NoteVerdict();
+        // What the parser says from here on is about the rest it was not given.
+        source.faultFirst = !source.fault.isEmpty() && t_state && !t_state->error.seen;
+        return -1;
     }
-    switch (source.tags.Feed(buffer, size_t(n))) {
-        case XmlTagScanner::Verdict::Reading:
-            break;
-        case XmlTagScanner::Verdict::TooManyAttributes:
-            source.refusal =
-                QStringLiteral("a start tag has more than %1 attributes, more than this editor reads")
-                    .arg(XmlEventReader::kMaxAttributes);
-            return -1;
-        case XmlTagScanner::Verdict::UnsupportedEncoding:
-            source.refusal = QStringLiteral("encoding %1 is not supported")
-                                 .arg(QString::fromStdString(source.tags.Encoding()));
-            return -1;
-    }
-    source.read += n;
-    if (source.control.progress) source.control.progress(source.read, source.size);
-    return static_cast<int>(n);
+    const size_t taken = source.tags.Scan(buffer, size_t(n));
+    if (source.tags.Refused())
+        source.refusal =
+            QStringLiteral("a start tag has more than %1 attributes, more than this editor reads")
+                .arg(XmlEventReader::kMaxAttributes);
+    if (source.control.progress) source.control.progress(source.input.Consumed(), source.size);
+    if (taken == 0 && n > 0) return -1;
+    return static_cast<int>(taken);
 }
 
 int CloseNothing(void*) {
@@ -342,8 +368,9 @@ int LocateInParser(void* ctx, const char** file, unsigned long* line) {
 using ParserPtr = std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)>;
 
 // Unlimited, for the writers' long texts and values (XML_PARSE_HUGE); the depth it no longer limits is
-// limited by the reader.
-constexpr int kReadOptions = kParseOptions | XML_PARSE_HUGE;
+// limited by the reader. The parser reads the UTF-8 the reader decoded, whatever encoding the document
+// names (XML_PARSE_IGNORE_ENC).
+constexpr int kReadOptions = kParseOptions | XML_PARSE_HUGE | XML_PARSE_IGNORE_ENC;
 
 ParserPtr NewParser(Source& source) {
     xmlParserCtxtPtr ctxt =
@@ -406,6 +433,12 @@ void Parse(Source& source, XmlEventHandler& handler, xmlSchemaValidCtxtPtr valid
 
     if (source.cancelled) throw XmlReadCancelled();
     if (state.failure) std::rethrow_exception(state.failure);
+    if (source.faultFirst) {
+        // Where the parser stopped, having read all before the fault.
+        state.error.seen = true;
+        state.error.line = xmlSAX2GetLineNumber(ctxt);
+        state.error.text = QStringLiteral("line %1: %2").arg(state.error.line).arg(source.fault);
+    }
     if (!source.refusal.isEmpty()) {
         // Read but not taken, like a file that cannot be read: the parser's own complaint would be about
         // the rest it was not given.
@@ -414,7 +447,7 @@ void Parse(Source& source, XmlEventHandler& handler, xmlSchemaValidCtxtPtr valid
         throw XmlError(source.name.isEmpty() ? reason : source.name + QStringLiteral(": ") + reason, reason,
                        0);
     }
-    if (!ctxt->wellFormed || !ctxt->nsWellFormed || state.refused) {
+    if (!ctxt->wellFormed || !ctxt->nsWellFormed || state.refused || !source.fault.isEmpty()) {
         const QString reason =
             state.error.seen ? state.error.text : QStringLiteral("the document is not well-formed");
         // A document that was read but refused has a place where it went wrong.
