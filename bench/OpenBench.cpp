@@ -17,6 +17,7 @@
 #include "BenchEditor.h"
 #include "BenchSupport.h"
 #include "ProfileGenerator.h"
+#include "ValidatingParseFloor.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ constexpr double kTarget = 1.1;
 int main(int argc, char** argv) {
     if (argc == 3 && QByteArray(argv[1]) == "--child")
         return OpenInChild(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && QByteArray(argv[1]) == "--floor")
+        return ValidatingParseInChild(QString::fromLocal8Bit(argv[2]), kSchema3);
 
     const BenchOptions options = ParseBenchOptions(argc, argv);
     const bool instructions = options.rest.contains("--instructions");

@@ -97,12 +97,19 @@ private:
     std::vector<Slot> slots_ = std::vector<Slot>(1024);
 };
 
-void PutText(std::string& out, std::string_view text) {
-    size_t n = text.size();
+// A text's length, 7 bits a byte, low first; returns how many bytes it takes.
+int PutLength(char* out, size_t n) {
+    int k = 0;
     do {
-        out.push_back(char((n & 0x7f) | (n > 0x7f ? 0x80 : 0)));
+        out[k++] = char((n & 0x7f) | (n > 0x7f ? 0x80 : 0));
         n >>= 7;
     } while (n);
+    return k;
+}
+
+void PutText(std::string& out, std::string_view text) {
+    char length[10];
+    out.append(length, size_t(PutLength(length, text.size())));
     out.append(text);
 }
 
@@ -206,9 +213,41 @@ void PartRecordWriter::BeginItem(int itemType) {
 }
 
 void PartRecordWriter::AddValue(int dataKind, std::string_view text) {
+    BeginValue(dataKind);
+    AppendValueText(text, false);
+    EndValue();
+}
+
+// Two bytes are kept for the length, enough for all but long values (a shorter length is written with a
+// byte more than it needs, which reads the same); a long value moves its text once.
+void PartRecordWriter::BeginValue(int dataKind) {
     PutCount(itemAt_, ++values_);
     bytes_.push_back(char(dataKind));
-    PutText(bytes_, text);
+    valueAt_ = bytes_.size();
+    bytes_.append(2, '\0');
+}
+
+void PartRecordWriter::AppendValueText(std::string_view text, bool dropLineFeeds) {
+    while (dropLineFeeds && !text.empty()) {
+        const size_t lineFeed = text.find('\n');
+        if (lineFeed == std::string_view::npos) break;
+        bytes_.append(text.data(), lineFeed);
+        text.remove_prefix(lineFeed + 1);
+    }
+    bytes_.append(text);
+}
+
+void PartRecordWriter::EndValue() {
+    const size_t n = bytes_.size() - valueAt_ - 2;
+    if (n < 0x4000) {
+        bytes_[valueAt_] = char((n & 0x7f) | 0x80);
+        bytes_[valueAt_ + 1] = char(n >> 7);
+        return;
+    }
+    char length[10];
+    const int k = PutLength(length, n);
+    bytes_.insert(valueAt_ + 2, size_t(k - 2), '\0');
+    std::memcpy(bytes_.data() + valueAt_, length, size_t(k));
 }
 
 std::shared_ptr<PartRecordSource> PartRecordWriter::Take() {
@@ -217,6 +256,6 @@ std::shared_ptr<PartRecordSource> PartRecordWriter::Take() {
     bytes_.clear();
     chunkStarts_.clear();
     elems_ = 0;
-    elemAt_ = itemAt_ = std::string::npos;
+    elemAt_ = itemAt_ = valueAt_ = std::string::npos;
     return source;
 }

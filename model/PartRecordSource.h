@@ -33,6 +33,10 @@ public:
     void BeginElem(std::string_view label);
     void BeginItem(int itemType);
     void AddValue(int dataKind, std::string_view text);
+    // A value whose text comes in pieces, written straight into the records.
+    void BeginValue(int dataKind);
+    void AppendValueText(std::string_view text, bool dropLineFeeds);
+    void EndValue();
     // A source of the records written since the last call; the writer starts over.
     std::shared_ptr<PartRecordSource> Take();
 
@@ -42,8 +46,9 @@ private:
     std::string bytes_;
     std::vector<qsizetype> chunkStarts_;
     qsizetype elems_ = 0;
-    size_t elemAt_ = std::string::npos;  // where the open element's item count goes
-    size_t itemAt_ = std::string::npos;  // where the open item's value count goes
+    size_t elemAt_ = std::string::npos;   // where the open element's item count goes
+    size_t itemAt_ = std::string::npos;   // where the open item's value count goes
+    size_t valueAt_ = std::string::npos;  // where the open value's length goes
     uint32_t items_ = 0;
     uint32_t values_ = 0;
 };

@@ -59,6 +59,25 @@ bool ProfileDocumentReader::InRootNamespace(const XmlStartTag& tag) const {
     return uri.data() == rootNamespaceText_ || uri == rootNamespace_;
 }
 
+const ProfileDocumentReader::NameFacts& ProfileDocumentReader::Facts(std::string_view localName) {
+    // Open addressing: a format has a few dozen names; past the table's room they are worked out each time.
+    size_t slot =
+        size_t((uint64_t(reinterpret_cast<uintptr_t>(localName.data())) * 0x9E3779B97F4A7C15u) >> 56);
+    for (size_t probe = 0; probe < kFactsSlots; ++probe, slot = (slot + 1) % kFactsSlots) {
+        if (facts_[slot].name == localName.data()) return facts_[slot];
+        if (!facts_[slot].name) break;
+    }
+    NameFacts& facts = facts_[slot].name ? spare_ : facts_[slot];
+    facts.name = localName.data();
+    facts.item = int8_t(ItemNames().IndexOf(localName));
+    facts.data = int8_t(DataNames().IndexOf(localName));
+    facts.isItem = localName == "item";
+    facts.isComment = localName == "comment";
+    facts.isLabel2 = localName == "label2";
+    facts.isData = localName == "data";
+    return facts;
+}
+
 QString ProfileDocumentReader::Label(const XmlStartTag& tag) {
     return tag.Attribute("label", label_) ? FromUtf8(label_) : QString();
 }
@@ -105,18 +124,22 @@ void ProfileDocumentReader::StartElement(const XmlStartTag& tag) {
     } else {
         level = StartInPart(tag, parent);
     }
-    if (captureTarget_ || level.role == VALUE) {
-        if (!captureDepth_) {
-            captureDepth_ = depth;
-            text_.clear();
-        }
+    if (captureTarget_ && !captureDepth_) {
+        captureDepth_ = depth;
+        text_.clear();
+    }
+    // A value's text goes straight into the part's records.
+    if (level.role == VALUE) {
+        records_.BeginValue(dataKind_);
+        valueDepth_ = depth;
     }
     levels_.push_back(level);
 }
 
 ProfileDocumentReader::Level ProfileDocumentReader::StartInPart(const XmlStartTag& tag, const Level& parent) {
     const std::string_view name = tag.LocalName();
-    const bool item = InRootNamespace(tag) && name == "item";
+    const NameFacts& facts = Facts(name);
+    const bool item = facts.isItem && InRootNamespace(tag);
     Level level;
     switch (parent.role) {
         case SECTION_COMMENT:
@@ -129,8 +152,8 @@ ProfileDocumentReader::Level ProfileDocumentReader::StartInPart(const XmlStartTa
             if (item) Capture(&part_->comment, &partCommentFound_);
             break;
         case PART:
-            if (name == "comment" || name == "label2") {
-                if (InRootNamespace(tag)) level.role = name == "comment" ? PART_COMMENT : PART_LABEL2;
+            if (facts.isComment || facts.isLabel2) {
+                if (InRootNamespace(tag)) level.role = facts.isComment ? PART_COMMENT : PART_LABEL2;
                 break;
             }
             level.role = ELEM;
@@ -144,13 +167,13 @@ ProfileDocumentReader::Level ProfileDocumentReader::StartInPart(const XmlStartTa
             break;
         case ELEM:
             level.role = ITEM;
-            itemType_ = ItemNames().IndexOf(name);
+            itemType_ = facts.item;
             records_.BeginItem(itemType_);
-            if (parent.header >= 0 && InRootNamespace(tag) && name == "data") level.header = parent.header;
+            if (parent.header >= 0 && facts.isData && InRootNamespace(tag)) level.header = parent.header;
             break;
         case ITEM:
             level.role = VALUE;
-            dataKind_ = DataNames().IndexOf(name);
+            dataKind_ = facts.data;
             if (parent.header >= 0 && item) Capture(&headers_[parent.header], &headerFound_[parent.header]);
             break;
         default:
@@ -160,6 +183,8 @@ ProfileDocumentReader::Level ProfileDocumentReader::StartInPart(const XmlStartTa
 }
 
 void ProfileDocumentReader::Characters(std::string_view text) {
+    // Values lose their line feeds, except those of comments.
+    if (valueDepth_) records_.AppendValueText(text, itemType_ != COMMENT);
     if (captureDepth_) text_.append(text);
 }
 
@@ -168,17 +193,14 @@ void ProfileDocumentReader::EndElement() {
     const Level level = levels_.back();
     levels_.pop_back();
     if (depth == captureDepth_) {
-        if (captureTarget_) {
-            *captureTarget_ = FromUtf8(text_);
-            *captureFound_ = true;
-            captureTarget_ = nullptr;
-        }
-        if (level.role == VALUE) {
-            // Values lose their line feeds, except those of comments.
-            if (itemType_ != COMMENT) text_.erase(std::remove(text_.begin(), text_.end(), '\n'), text_.end());
-            records_.AddValue(dataKind_, text_);
-        }
+        *captureTarget_ = FromUtf8(text_);
+        *captureFound_ = true;
+        captureTarget_ = nullptr;
         captureDepth_ = 0;
+    }
+    if (depth == valueDepth_) {
+        records_.EndValue();
+        valueDepth_ = 0;
     }
     if (level.role == PART) part_->xmlNode = records_.Take();
 }

@@ -52,6 +52,16 @@ private:
     };
     static constexpr int kHeaderCount = 5;
 
+    // What the format makes of an element's local name, worked out once per name: the parser hands the
+    // same name on as the same string (its dictionary's), so the string's address tells the name.
+    struct NameFacts {
+        const char* name = nullptr;
+        int8_t item = 0;  // the index in the item names
+        int8_t data = 0;  // the index in the value names
+        bool isItem = false, isComment = false, isLabel2 = false, isData = false;
+    };
+    const NameFacts& Facts(std::string_view localName);
+
     bool InRootNamespace(const XmlStartTag& tag) const;
     QString Label(const XmlStartTag& tag);
     Level StartInPart(const XmlStartTag& tag, const Level& part);
@@ -72,9 +82,14 @@ private:
     bool label2Found_ = false;
     bool partCommentFound_ = false;
     PartRecordWriter records_;
+    static constexpr size_t kFactsSlots = 256;
+    std::vector<NameFacts> facts_ = std::vector<NameFacts>(kFactsSlots);  // 256 slots: hash >> 56
+    NameFacts spare_;
     int itemType_ = 0;
     int dataKind_ = 0;
     std::string label_;
+    // The value whose text content goes into the records (its depth, 0 for none).
+    size_t valueDepth_ = 0;
     // The element whose text content is being collected (its depth, 0 for none) and where it goes.
     size_t captureDepth_ = 0;
     std::string text_;

@@ -15,6 +15,8 @@ struct EventReadState;
 // The start tag of an element, valid only while XmlEventHandler::StartElement runs.
 class XmlStartTag {
 public:
+    // Throughout a read, the same name is the same string (the parser's dictionary keeps one of each), so
+    // its address may stand for the name.
     std::string_view LocalName() const { return localName_; }
     // Empty for an unprefixed name.
     std::string_view Prefix() const { return prefix_; }

@@ -1,22 +1,28 @@
 #include "XmlTagScanner.h"
 
-#include <array>
-#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace Internal {
 
 namespace {
 
-const unsigned char* Find(const unsigned char* p, const unsigned char* end, unsigned char c) {
-    return static_cast<const unsigned char*>(std::memchr(p, c, size_t(end - p)));
+// The first byte from p that is one of the marks, or end. Sixteen bytes at a time where the processor
+// can: most of a document's markup is short names and values, where a library call costs more than the
+// search.
+template <unsigned char... Marks>
+const unsigned char* FindAny(const unsigned char* p, const unsigned char* end) {
+#ifdef __SSE2__
+    for (; end - p >= 16; p += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int mask = (_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(char(Marks)))) | ...);
+        if (mask) return p + __builtin_ctz(unsigned(mask));
+    }
+#endif
+    while (p < end && ((*p != Marks) && ...)) ++p;
+    return p;
 }
-
-// What ends a run of names and blanks inside a start tag.
-constexpr auto kTagMarks = [] {
-    std::array<bool, 256> marks{};
-    for (const unsigned char c : {'=', '"', '\'', '>'}) marks[c] = true;
-    return marks;
-}();
 
 }  // namespace
 
@@ -25,10 +31,10 @@ size_t XmlTagScanner::Scan(const char* data, size_t size) {
     const auto* const begin = reinterpret_cast<const unsigned char*>(data);
     const unsigned char* p = begin;
     const unsigned char* const end = begin + size;
-    // Past the next c, then in the state next; false when the bytes end first.
-    const auto skipPast = [&p, end, this](unsigned char c, State next) {
-        p = Find(p, end, c);
-        if (!p) return false;
+    // Past the next mark, then in the state next; false when the bytes end first.
+    const auto skipPast = [&p, end, this](const unsigned char* mark, State next) {
+        p = mark;
+        if (p == end) return false;
         ++p;
         m_state = next;
         return true;
@@ -36,7 +42,7 @@ size_t XmlTagScanner::Scan(const char* data, size_t size) {
     while (p < end) {
         switch (m_state) {
             case State::Text:
-                if (!skipPast('<', State::Open)) return size;
+                if (!skipPast(FindAny<'<'>(p, end), State::Open)) return size;
                 break;
             case State::Open: {
                 const unsigned char c = *p++;
@@ -81,12 +87,12 @@ size_t XmlTagScanner::Scan(const char* data, size_t size) {
             // A document type declaration is refused before its internal subset is read.
             case State::Decl:
             case State::Close:
-                if (!skipPast('>', State::Text)) return size;
+                if (!skipPast(FindAny<'>'>(p, end), State::Text)) return size;
                 break;
             case State::Tag:
                 while (p < end && m_state == State::Tag) {
-                    while (!kTagMarks[*p])
-                        if (++p == end) return size;
+                    p = FindAny<'=', '"', '\'', '>'>(p, end);
+                    if (p == end) return size;
                     const unsigned char c = *p++;
                     if (c == '=') {
                         if (++m_attributes > m_maxAttributes) {
@@ -102,7 +108,8 @@ size_t XmlTagScanner::Scan(const char* data, size_t size) {
                 }
                 break;
             case State::Quoted:
-                if (!skipPast(m_quote, State::Tag)) return size;
+                if (!skipPast(m_quote == '"' ? FindAny<'"'>(p, end) : FindAny<'\''>(p, end), State::Tag))
+                    return size;
                 break;
         }
     }
