@@ -59,16 +59,17 @@ bool ProfileDocumentReader::InRootNamespace(const XmlStartTag& tag) const {
     return uri.data() == rootNamespaceText_ || uri == rootNamespace_;
 }
 
-const ProfileDocumentReader::NameFacts& ProfileDocumentReader::Facts(std::string_view localName) {
+const ProfileDocumentReader::NameFacts& ProfileDocumentReader::Facts(const XmlStartTag& tag) {
+    const void* const key = tag.LocalNameKey();
     // Open addressing: a format has a few dozen names; past the table's room they are worked out each time.
-    size_t slot =
-        size_t((uint64_t(reinterpret_cast<uintptr_t>(localName.data())) * 0x9E3779B97F4A7C15u) >> 56);
+    size_t slot = size_t((uint64_t(reinterpret_cast<uintptr_t>(key)) * 0x9E3779B97F4A7C15u) >> 56);
     for (size_t probe = 0; probe < kFactsSlots; ++probe, slot = (slot + 1) % kFactsSlots) {
-        if (facts_[slot].name == localName.data()) return facts_[slot];
+        if (facts_[slot].name == key) return facts_[slot];
         if (!facts_[slot].name) break;
     }
     NameFacts& facts = facts_[slot].name ? spare_ : facts_[slot];
-    facts.name = localName.data();
+    facts.name = key;
+    const std::string_view localName = tag.LocalName();
     facts.item = int8_t(ItemNames().IndexOf(localName));
     facts.data = int8_t(DataNames().IndexOf(localName));
     facts.isItem = localName == "item";
@@ -91,7 +92,8 @@ void ProfileDocumentReader::Capture(QString* target, bool* found) {
 void ProfileDocumentReader::StartElement(const XmlStartTag& tag) {
     const size_t depth = levels_.size() + 1;
     const Level parent = levels_.empty() ? Level() : levels_.back();
-    const std::string_view name = tag.LocalName();
+    // Read only near the root: deeper, the name's facts are kept by its key.
+    const std::string_view name = depth <= 3 ? tag.LocalName() : std::string_view();
     Level level;
     if (depth == 1) {
         rootNamespace_ = tag.NamespaceUri();
@@ -137,8 +139,7 @@ void ProfileDocumentReader::StartElement(const XmlStartTag& tag) {
 }
 
 ProfileDocumentReader::Level ProfileDocumentReader::StartInPart(const XmlStartTag& tag, const Level& parent) {
-    const std::string_view name = tag.LocalName();
-    const NameFacts& facts = Facts(name);
+    const NameFacts& facts = Facts(tag);
     const bool item = facts.isItem && InRootNamespace(tag);
     Level level;
     switch (parent.role) {
@@ -159,7 +160,8 @@ ProfileDocumentReader::Level ProfileDocumentReader::StartInPart(const XmlStartTa
             level.role = ELEM;
             if (!tag.Attribute("label", label_)) label_.clear();
             records_.BeginElem(label_);
-            if (parent.header >= 0 && InRootNamespace(tag) && name == kGroups[parent.header].member) {
+            if (parent.header >= 0 && InRootNamespace(tag) &&
+                tag.LocalName() == kGroups[parent.header].member) {
                 for (int f = 0; f < kHeaderCount; ++f)
                     if (kFields[f].group == parent.header && label_ == kFields[f].label)
                         level.header = int8_t(f);

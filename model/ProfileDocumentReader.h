@@ -55,12 +55,12 @@ private:
     // What the format makes of an element's local name, worked out once per name: the parser hands the
     // same name on as the same string (its dictionary's), so the string's address tells the name.
     struct NameFacts {
-        const char* name = nullptr;
+        const void* name = nullptr;
         int8_t item = 0;  // the index in the item names
         int8_t data = 0;  // the index in the value names
         bool isItem = false, isComment = false, isLabel2 = false, isData = false;
     };
-    const NameFacts& Facts(std::string_view localName);
+    const NameFacts& Facts(const XmlStartTag& tag);
 
     bool InRootNamespace(const XmlStartTag& tag) const;
     QString Label(const XmlStartTag& tag);

@@ -92,7 +92,8 @@ struct EventReadState {
     XmlEventHandler* handler = nullptr;
     // libxml2 decides whether a blank run is ignorable from the element being built (its first and last
     // child). Without a tree, these stand-in elements track the same so the decision stays the tree's.
-    std::vector<xmlNode> open;
+    std::vector<xmlNode> open = std::vector<xmlNode>(XmlEventReader::kMaxDepth + 1);
+    size_t depth = 0;  // the open elements: open[1] to open[depth]
     XmlStartTag tag;
     const xmlChar* lastUri = nullptr;
     std::string_view lastUriView;
@@ -109,6 +110,7 @@ struct EventReadState {
     // The validator appends each piece of a text to all it holds of that text, so a long text read in
     // pieces costs the square of its length: it is handed each element's text whole, once the text ends.
     GrowingBytes heldText;
+    bool begun = false;  // the element's text has begun, its first piece handed over
     bool held = false;
     bool heldCData = false;
     bool heldSignificant = false;  // CDATA, or more than blanks: what element-only content refuses
@@ -126,12 +128,12 @@ struct EventReadState {
     }
 
     void AddChild(xmlNode* kind) {
-        if (open.empty()) return;
-        xmlNode& parent = open.back();
+        if (!depth) return;
+        xmlNode& parent = open[depth];
         if (!parent.children) parent.children = kind;
         parent.last = kind;
     }
-    void PointParserAtTop() { ctxt->node = open.empty() ? nullptr : &open.back(); }
+    void PointParserAtTop() { ctxt->node = depth ? &open[depth] : nullptr; }
 
     // No exception may cross libxml2's frames: a failure stops the parser and is rethrown afterwards.
     template <typename F>
@@ -151,17 +153,18 @@ struct EventReadState {
     void Start(const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri, int attributeCount,
                const xmlChar** attributes) {
         // The parser's own limit is lifted with the others; a profile is a few levels deep.
-        if (open.size() >= size_t(XmlEventReader::kMaxDepth)) {
+        if (depth >= size_t(XmlEventReader::kMaxDepth)) {
             Refuse(QStringLiteral("elements are nested more than %1 deep").arg(XmlEventReader::kMaxDepth));
             return;
         }
         Guard([&] {
             AddChild(&kOtherChild);
-            open.push_back(xmlNode{});
-            open.back().type = XML_ELEMENT_NODE;
+            xmlNode& node = open[++depth];
+            node.type = XML_ELEMENT_NODE;
+            node.children = node.last = nullptr;
             PointParserAtTop();
-            tag.localName_ = View(localName);
-            tag.prefix_ = View(prefix);
+            tag.localName_ = localName;
+            tag.prefix_ = prefix;
             // Names come from the parser's dictionary: the same namespace is mostly the same pointer.
             if (uri != lastUri) {
                 lastUri = uri;
@@ -176,7 +179,7 @@ struct EventReadState {
     void End() {
         Guard([&] {
             handler->EndElement();
-            open.pop_back();
+            --depth;
             PointParserAtTop();
         });
     }
@@ -188,11 +191,18 @@ struct EventReadState {
         });
     }
 
-    // Text and CDATA of one element go over as one run (the validator joins them anyway, and never sees
-    // the comments and instructions between them); a run with CDATA goes as CDATA, which only
-    // element-only content tells apart from text, refusing both.
+    // The first piece of an element's text goes over at once; the rest of it, text and CDATA, as one run
+    // when the text ends (the validator joins them anyway, and never sees the comments and instructions
+    // between them). A run with CDATA goes as CDATA, which only element-only content tells apart from
+    // text, refusing both.
     void HoldText(const xmlChar* text, int length, bool cdata) {
         if (refused) return;
+        if (!begun) {
+            begun = true;
+            const auto take = cdata ? validator->cdataBlock : validator->characters;
+            if (take) take(validatorData, text, length);
+            return;
+        }
         // The validator counts in int.
         if (heldText.Size() + size_t(length) > size_t(INT_MAX)) {
             Refuse(QStringLiteral("a text of 2 GB or more cannot be checked against the schema"));
@@ -206,6 +216,7 @@ struct EventReadState {
         heldText.Append(reinterpret_cast<const char*>(text), size_t(length));
     }
     void HandOverText() {
+        begun = false;
         if (!held) return;
         reportLine = heldLine;
         const auto take = heldCData ? validator->cdataBlock : validator->characters;
@@ -482,6 +493,14 @@ public:
 };
 
 }  // namespace
+
+std::string_view XmlStartTag::LocalName() const {
+    return View(localName_);
+}
+
+std::string_view XmlStartTag::Prefix() const {
+    return View(prefix_);
+}
 
 bool XmlStartTag::Attribute(std::string_view localName, std::string& value) const {
     for (int i = 0; i < attributeCount_; ++i) {

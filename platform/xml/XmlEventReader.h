@@ -15,11 +15,12 @@ struct EventReadState;
 // The start tag of an element, valid only while XmlEventHandler::StartElement runs.
 class XmlStartTag {
 public:
-    // Throughout a read, the same name is the same string (the parser's dictionary keeps one of each), so
-    // its address may stand for the name.
-    std::string_view LocalName() const { return localName_; }
+    std::string_view LocalName() const;
+    // Throughout a read, the same local name is the same string (the parser's dictionary keeps one of
+    // each): its address stands for the name, without reading it.
+    const void* LocalNameKey() const { return localName_; }
     // Empty for an unprefixed name.
-    std::string_view Prefix() const { return prefix_; }
+    std::string_view Prefix() const;
     // Empty for an element in no namespace.
     std::string_view NamespaceUri() const { return namespaceUri_; }
     // The UTF-8 value of the attribute in no namespace with that local name, as a document tree holds it;
@@ -28,8 +29,8 @@ public:
 
 private:
     friend struct Internal::EventReadState;
-    std::string_view localName_;
-    std::string_view prefix_;
+    const unsigned char* localName_ = nullptr;
+    const unsigned char* prefix_ = nullptr;
     std::string_view namespaceUri_;
     const unsigned char* const* attributes_ = nullptr;  // five pointers per attribute, as libxml2 passes them
     int attributeCount_ = 0;
