@@ -31,88 +31,95 @@ size_t XmlTagScanner::Scan(const char* data, size_t size) {
     const auto* const begin = reinterpret_cast<const unsigned char*>(data);
     const unsigned char* p = begin;
     const unsigned char* const end = begin + size;
-    // Past the next mark, then in the state next; false when the bytes end first.
-    const auto skipPast = [&p, end, this](const unsigned char* mark, State next) {
-        p = mark;
-        if (p == end) return false;
-        ++p;
-        m_state = next;
-        return true;
-    };
-    while (p < end) {
-        switch (m_state) {
+    // The state is kept in a local while the bytes last: the compiler then jumps from state to state.
+    State state = m_state;
+    for (;;) {
+        switch (state) {
             case State::Text:
-                if (!skipPast(FindAny<'<'>(p, end), State::Open)) return size;
-                break;
+                p = FindAny<'<'>(p, end);
+                if (p == end) break;
+                ++p;
+                state = State::Open;
+                continue;
             case State::Open: {
+                if (p == end) break;
                 const unsigned char c = *p++;
                 m_marks = 0;
                 m_attributes = 0;
-                m_state = c == '!'   ? State::Bang
-                          : c == '?' ? State::Pi
-                          : c == '/' ? State::Close
-                          : c == '>' ? State::Text
-                                     : State::Tag;
-                break;
+                state = c == '!'   ? State::Bang
+                        : c == '?' ? State::Pi
+                        : c == '/' ? State::Close
+                        : c == '>' ? State::Text
+                                   : State::Tag;
+                continue;
             }
             case State::Bang:
             case State::BangDash: {
+                if (p == end) break;
                 const unsigned char c = *p++;
                 if (c == '-')
-                    m_state = m_state == State::Bang ? State::BangDash : State::Comment;
-                else if (c == '[' && m_state == State::Bang)
-                    m_state = State::CData;
+                    state = state == State::Bang ? State::BangDash : State::Comment;
+                else if (c == '[' && state == State::Bang)
+                    state = State::CData;
                 else
-                    m_state = c == '>' ? State::Text : State::Decl;
-                break;
+                    state = c == '>' ? State::Text : State::Decl;
+                continue;
             }
             case State::Comment:
             case State::CData: {
-                const unsigned char mark = m_state == State::Comment ? '-' : ']';
+                const unsigned char mark = state == State::Comment ? '-' : ']';
+                if (p == end) break;
                 const unsigned char c = *p++;
                 if (c == mark) {
                     if (m_marks < 2) ++m_marks;
-                    break;
+                    continue;
                 }
-                if (c == '>' && m_marks == 2) m_state = State::Text;
+                if (c == '>' && m_marks == 2) state = State::Text;
                 m_marks = 0;
-                break;
+                continue;
             }
             case State::Pi: {
+                if (p == end) break;
                 const unsigned char c = *p++;
-                if (c == '>' && m_marks) m_state = State::Text;
+                if (c == '>' && m_marks) state = State::Text;
                 m_marks = c == '?';
-                break;
+                continue;
             }
             // A document type declaration is refused before its internal subset is read.
             case State::Decl:
             case State::Close:
-                if (!skipPast(FindAny<'>'>(p, end), State::Text)) return size;
-                break;
-            case State::Tag:
-                while (p < end && m_state == State::Tag) {
-                    p = FindAny<'=', '"', '\'', '>'>(p, end);
-                    if (p == end) return size;
-                    const unsigned char c = *p++;
-                    if (c == '=') {
-                        if (++m_attributes > m_maxAttributes) {
-                            m_refused = true;
-                            return size_t(p - 1 - begin);
-                        }
-                    } else if (c == '"' || c == '\'') {
-                        m_quote = c;
-                        m_state = State::Quoted;
-                    } else if (c == '>') {
-                        m_state = State::Text;
+                p = FindAny<'>'>(p, end);
+                if (p == end) break;
+                ++p;
+                state = State::Text;
+                continue;
+            case State::Tag: {
+                p = FindAny<'=', '"', '\'', '>'>(p, end);
+                if (p == end) break;
+                const unsigned char c = *p++;
+                if (c == '=') {
+                    if (++m_attributes > m_maxAttributes) {
+                        m_refused = true;
+                        return size_t(p - 1 - begin);
                     }
+                } else if (c == '>') {
+                    state = State::Text;
+                } else {
+                    m_quote = c;
+                    state = State::Quoted;
                 }
-                break;
+                continue;
+            }
             case State::Quoted:
-                if (!skipPast(m_quote == '"' ? FindAny<'"'>(p, end) : FindAny<'\''>(p, end), State::Tag))
-                    return size;
-                break;
+                p = m_quote == '"' ? FindAny<'"'>(p, end) : FindAny<'\''>(p, end);
+                if (p == end) break;
+                ++p;
+                state = State::Tag;
+                continue;
         }
+        break;
     }
+    m_state = state;
     return size;
 }
 

@@ -82,6 +82,7 @@ TEST(XmlTagScanner, CountsTheAttributesOfStartTagsOnly) {
         {"marks in values", "<r>" + Tag(bound, "='>=") + Tag(1, "\"x='") + "</r>", false},
         {"single quotes", "<r>" + Tag(bound + 1).replace('"', '\'') + "</r>", true},
         {"in a comment", "<r><!-- - -- " + fake + " --></r>", false},
+        {"after a comment's opening dashes", "<r><!-->" + fake + "--></r>", false},
         {"in CDATA", "<r><![CDATA[ ] ]] " + fake + " ]]></r>", false},
         {"in an instruction", "<r><?pi ? " + fake + " ?></r>", false},
         {"after all of them", "<r><!----><![CDATA[]]><?pi?></r><e/>" + fake, true},
