@@ -1,6 +1,7 @@
 #include "PartRecordSource.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -107,12 +108,6 @@ int PutLength(char* out, size_t n) {
     return k;
 }
 
-void PutText(std::string& out, std::string_view text) {
-    char length[10];
-    out.append(length, size_t(PutLength(length, text.size())));
-    out.append(text);
-}
-
 void ReadValues(RecordCursor& records, uint32_t count, QList<DataInfo>& values) {
     values.reserve(count);
     for (uint32_t v = 0; v < count; ++v) {
@@ -169,11 +164,9 @@ void BuildElems(const char* begin, const char* end, CPELFM_PartInfo& part, QList
 }  // namespace
 
 void PartRecordSource::LoadElems(CPELFM_PartInfo& part, QList<CPELFM_ElemInfo*>& out) const {
-    const char* const bytes = records_.constData();
+    const char* const bytes = records_.get();
     const size_t chunks = chunkStarts_.size();
-    const auto at = [&](size_t chunk) {
-        return bytes + (chunk < chunks ? chunkStarts_[chunk] : records_.size());
-    };
+    const auto at = [&](size_t chunk) { return bytes + (chunk < chunks ? chunkStarts_[chunk] : size_); };
     std::vector<QList<CPELFM_ElemInfo*>> built(Internal::RangeCount(chunks, 1, 6));
     try {
         try {
@@ -192,24 +185,42 @@ void PartRecordSource::LoadElems(CPELFM_PartInfo& part, QList<CPELFM_ElemInfo*>&
     }
 }
 
+PartRecordWriter::~PartRecordWriter() {
+    std::free(bytes_);
+}
+
+char* PartRecordWriter::Grow(size_t n) {
+    const size_t capacity = std::max({size_ + n, capacity_ * 2, size_t(4096)});
+    void* grown = std::realloc(bytes_, capacity);
+    if (!grown) throw std::bad_alloc();
+    bytes_ = static_cast<char*>(grown);
+    capacity_ = capacity;
+    return bytes_ + size_;
+}
+
 void PartRecordWriter::PutCount(size_t at, uint32_t count) {
-    std::memcpy(bytes_.data() + at, &count, 4);
+    std::memcpy(bytes_ + at, &count, 4);
 }
 
 void PartRecordWriter::BeginElem(std::string_view label) {
-    if (elems_++ % PartRecordSource::kChunkElems == 0) chunkStarts_.push_back(qsizetype(bytes_.size()));
-    elemAt_ = bytes_.size();
+    if (elems_++ % PartRecordSource::kChunkElems == 0) chunkStarts_.push_back(qsizetype(size_));
+    elemAt_ = size_;
     items_ = 0;
-    bytes_.append(4, '\0');
-    PutText(bytes_, label);
+    char* out = Room(4 + 10 + label.size());
+    std::memset(out, 0, 4);
+    const int k = PutLength(out + 4, label.size());
+    std::memcpy(out + 4 + k, label.data(), label.size());
+    size_ += 4 + size_t(k) + label.size();
 }
 
 void PartRecordWriter::BeginItem(int itemType) {
     PutCount(elemAt_, ++items_);
-    bytes_.push_back(char(itemType));
-    itemAt_ = bytes_.size();
+    char* out = Room(5);
+    out[0] = char(itemType);
+    std::memset(out + 1, 0, 4);
+    itemAt_ = size_ + 1;
     values_ = 0;
-    bytes_.append(4, '\0');
+    size_ += 5;
 }
 
 void PartRecordWriter::AddValue(int dataKind, std::string_view text) {
@@ -222,23 +233,33 @@ void PartRecordWriter::AddValue(int dataKind, std::string_view text) {
 // byte more than it needs, which reads the same); a long value moves its text once.
 void PartRecordWriter::BeginValue(int dataKind) {
     PutCount(itemAt_, ++values_);
-    bytes_.push_back(char(dataKind));
-    valueAt_ = bytes_.size();
-    bytes_.append(2, '\0');
+    char* out = Room(3);
+    out[0] = char(dataKind);
+    valueAt_ = size_ + 1;
+    size_ += 3;
 }
 
 void PartRecordWriter::AppendValueText(std::string_view text, bool dropLineFeeds) {
-    while (dropLineFeeds && !text.empty()) {
-        const size_t lineFeed = text.find('\n');
-        if (lineFeed == std::string_view::npos) break;
-        bytes_.append(text.data(), lineFeed);
-        text.remove_prefix(lineFeed + 1);
+    char* out = Room(text.size());
+    if (!dropLineFeeds) {
+        std::memcpy(out, text.data(), text.size());
+        size_ += text.size();
+        return;
     }
-    bytes_.append(text);
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at < end) {
+        const char* lineFeed = static_cast<const char*>(std::memchr(at, '\n', size_t(end - at)));
+        const char* const stop = lineFeed ? lineFeed : end;
+        std::memcpy(out, at, size_t(stop - at));
+        out += stop - at;
+        at = lineFeed ? stop + 1 : end;
+    }
+    size_ = size_t(out - bytes_);
 }
 
 void PartRecordWriter::EndValue() {
-    const size_t n = bytes_.size() - valueAt_ - 2;
+    const size_t n = size_ - valueAt_ - 2;
     if (n < 0x4000) {
         bytes_[valueAt_] = char((n & 0x7f) | 0x80);
         bytes_[valueAt_ + 1] = char(n >> 7);
@@ -246,16 +267,27 @@ void PartRecordWriter::EndValue() {
     }
     char length[10];
     const int k = PutLength(length, n);
-    bytes_.insert(valueAt_ + 2, size_t(k - 2), '\0');
-    std::memcpy(bytes_.data() + valueAt_, length, size_t(k));
+    Room(size_t(k - 2));
+    std::memmove(bytes_ + valueAt_ + k, bytes_ + valueAt_ + 2, n);
+    std::memcpy(bytes_ + valueAt_, length, size_t(k));
+    size_ += size_t(k - 2);
 }
 
 std::shared_ptr<PartRecordSource> PartRecordWriter::Take() {
-    auto source = std::make_shared<PartRecordSource>(QByteArray(bytes_.data(), qsizetype(bytes_.size())),
-                                                     std::move(chunkStarts_), elems_);
-    bytes_.clear();
+    // The part keeps the bytes themselves, shrunk to their size (in place, as a rule: nothing is copied).
+    void* kept = size_ ? std::realloc(bytes_, size_) : nullptr;
+    if (!kept) {
+        std::free(bytes_);
+        kept = std::malloc(1);
+        if (!kept) throw std::bad_alloc();
+    }
+    auto source =
+        std::make_shared<PartRecordSource>(PartRecordSource::Records(static_cast<char*>(kept), std::free),
+                                           qsizetype(size_), std::move(chunkStarts_), elems_);
+    bytes_ = nullptr;
+    size_ = capacity_ = 0;
     chunkStarts_.clear();
     elems_ = 0;
-    elemAt_ = itemAt_ = valueAt_ = std::string::npos;
+    elemAt_ = itemAt_ = valueAt_ = 0;
     return source;
 }

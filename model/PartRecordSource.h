@@ -13,16 +13,22 @@
 // A few bytes beside the texts instead of a document tree, so an open file costs little memory.
 class PartRecordSource : public CPELFM_PartNodeSource {
 public:
+    // Bytes from malloc, which the source frees.
+    using Records = std::unique_ptr<char, void (*)(void*)>;
     // chunkStarts: where every kChunkElems-th element begins, the first at 0.
-    PartRecordSource(QByteArray records, std::vector<qsizetype> chunkStarts, qsizetype elemCount)
-        : records_(std::move(records)), chunkStarts_(std::move(chunkStarts)), elemCount_(elemCount) {}
+    PartRecordSource(Records records, qsizetype size, std::vector<qsizetype> chunkStarts, qsizetype elemCount)
+        : records_(std::move(records)),
+          size_(size),
+          chunkStarts_(std::move(chunkStarts)),
+          elemCount_(elemCount) {}
     // A large part's elements are built on a few threads at once, each taking whole chunks.
     void LoadElems(CPELFM_PartInfo& part, QList<CPELFM_ElemInfo*>& out) const override;
 
     static constexpr qsizetype kChunkElems = 4096;
 
 private:
-    QByteArray records_;
+    Records records_;
+    qsizetype size_ = 0;
     std::vector<qsizetype> chunkStarts_;
     qsizetype elemCount_ = 0;
 };
@@ -40,15 +46,27 @@ public:
     // A source of the records written since the last call; the writer starts over.
     std::shared_ptr<PartRecordSource> Take();
 
+    PartRecordWriter() = default;
+    ~PartRecordWriter();
+    PartRecordWriter(const PartRecordWriter&) = delete;
+    PartRecordWriter& operator=(const PartRecordWriter&) = delete;
+
 private:
     void PutCount(size_t at, uint32_t count);
+    // Room for n more bytes; returns where they go. The writer's calls come once per element, item and
+    // value of a document: their bytes are put in place without a string's checks each.
+    char* Room(size_t n) { return n <= capacity_ - size_ ? bytes_ + size_ : Grow(n); }
+    char* Grow(size_t n);
+    char* End() { return bytes_ + size_; }
 
-    std::string bytes_;
+    char* bytes_ = nullptr;
+    size_t size_ = 0;
+    size_t capacity_ = 0;
     std::vector<qsizetype> chunkStarts_;
     qsizetype elems_ = 0;
-    size_t elemAt_ = std::string::npos;   // where the open element's item count goes
-    size_t itemAt_ = std::string::npos;   // where the open item's value count goes
-    size_t valueAt_ = std::string::npos;  // where the open value's length goes
+    size_t elemAt_ = 0;   // where the open element's item count goes
+    size_t itemAt_ = 0;   // where the open item's value count goes
+    size_t valueAt_ = 0;  // where the open value's length goes
     uint32_t items_ = 0;
     uint32_t values_ = 0;
 };
