@@ -46,9 +46,10 @@ size_t XmlTagScanner::Scan(const char* data, size_t size) {
                 const unsigned char c = *p++;
                 m_marks = 0;
                 m_attributes = 0;
+                // An end tag holds no '<' before its own end: the text's search passes over the rest of it.
                 state = c == '!'   ? State::Bang
                         : c == '?' ? State::Pi
-                        : c == '/' ? State::Close
+                        : c == '/' ? State::Text
                         : c == '>' ? State::Text
                                    : State::Tag;
                 continue;
@@ -87,7 +88,6 @@ size_t XmlTagScanner::Scan(const char* data, size_t size) {
             }
             // A document type declaration is refused before its internal subset is read.
             case State::Decl:
-            case State::Close:
                 p = FindAny<'>'>(p, end);
                 if (p == end) break;
                 ++p;

@@ -21,7 +21,7 @@ public:
     bool Refused() const { return m_refused; }
 
 private:
-    enum class State : uint8_t { Text, Open, Bang, BangDash, Comment, CData, Pi, Decl, Close, Tag, Quoted };
+    enum class State : uint8_t { Text, Open, Bang, BangDash, Comment, CData, Pi, Decl, Tag, Quoted };
 
     int m_maxAttributes;
     bool m_refused = false;
