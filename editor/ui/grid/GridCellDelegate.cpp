@@ -31,10 +31,9 @@ class PlainCellEdit : public QPlainTextEdit {
 public:
     explicit PlainCellEdit(QWidget* parent) : QPlainTextEdit(parent) {
         connect(document(), &QTextDocument::contentsChange, this, [this](int from, int removed, int added) {
-            if (removed == added) return;  // a change of format, or of as many characters: the text tells
-            m_changedFrom = m_changedFrom < 0 ? from : std::min(m_changedFrom, qsizetype(from));
-            const qsizetype tail = std::max(0, document()->characterCount() - 1 - from - added);
-            m_unchangedTail = m_unchangedTail < 0 ? tail : std::min(m_unchangedTail, tail);
+            // A change of format, or of as many characters, leaves the text to tell; an input method's
+            // event notes its own change.
+            if (removed != added && !m_composing) Note(from, added);
         });
     }
     void SetValue(const QString& value) {
@@ -48,10 +47,37 @@ public:
         return CellLineBreaks::Restore(m_value, edited, m_changedFrom, m_unchangedTail);
     }
 
+protected:
+    // The document reports an input method's commit as a change of its whole line (the composition is
+    // drawn in the line's layout), line break included: the change is taken from the event instead.
+    void inputMethodEvent(QInputMethodEvent* event) override {
+        const QTextCursor cursor = textCursor();
+        const qsizetype start = cursor.selectionStart(), end = cursor.selectionEnd();
+        const qsizetype count = document()->characterCount();
+        m_composing = true;
+        QPlainTextEdit::inputMethodEvent(event);
+        m_composing = false;
+        if (event->commitString().isEmpty() && event->replacementLength() == 0 &&
+            document()->characterCount() == count)
+            return;
+        // The selection and the span the event names beside the caret, in the text before the event.
+        const qsizetype from = std::min(start, start + event->replacementStart());
+        const qsizetype to = std::max(end, end + event->replacementStart() + event->replacementLength());
+        Note(from, document()->characterCount() - count + (to - from));
+    }
+
 private:
+    // The text from `from` on, `added` characters long, was typed.
+    void Note(qsizetype from, qsizetype added) {
+        m_changedFrom = m_changedFrom < 0 ? from : std::min(m_changedFrom, from);
+        const qsizetype tail = std::max<qsizetype>(0, document()->characterCount() - 1 - from - added);
+        m_unchangedTail = m_unchangedTail < 0 ? tail : std::min(m_unchangedTail, tail);
+    }
+
     QString m_value;
     qsizetype m_changedFrom = -1;
     qsizetype m_unchangedTail = -1;
+    bool m_composing = false;
 };
 
 // Gives the next line's length and, when a cell shows a line that long, its text; false after the last.

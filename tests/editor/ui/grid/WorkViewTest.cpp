@@ -705,6 +705,19 @@ TEST_F(WorkViewTest, CellEditsStoreWhatWasTypedAndNothingElse) {
                       Qt::Key_Return,
                       value.left(1) + "\r\nx" + value.mid(1) + pad});
     }
+    // An input method composes beside the value's own line break, then commits.
+    const Act compose = [](QWidget* editor) {
+        for (const char* preedit : {"に", "にほ"}) {
+            QInputMethodEvent composing(QString::fromUtf8(preedit), {});
+            QApplication::sendEvent(editor, &composing);
+        }
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf8("日本"));
+        QApplication::sendEvent(editor, &commit);
+    };
+    for (const QString lineBreak : {"\n", "\r\n", "\r"})
+        cases.append({"input method beside a line break", "abc" + lineBreak + "line two", "Ctrl+Home|End",
+                      compose, Qt::Key_Return, QString::fromUtf8("abc日本") + lineBreak + "line two"});
     CWorkView* view = nullptr;
     cases += QList<Case>{
         {"plain editor: line break typed",
