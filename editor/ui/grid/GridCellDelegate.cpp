@@ -125,7 +125,7 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         connect(combo, &QComboBox::editTextChanged, &m_grid, &CVsflexgridn::RefitEditor);
         editor = combo;
     } else if (CellTextEdit::Suits(index.data(Qt::EditRole).toString())) {
-        // A plain text editor would lay out and store all of a value this long before it shows.
+        // The standard editor would lay out and store all of a value this long before it shows.
         auto* text = new CellTextEdit(parent);
         connect(text, &CellTextEdit::textChanged, &m_grid, &CVsflexgridn::RefitEditor);
         editor = text;
@@ -183,8 +183,15 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
 void GridCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                                             const QModelIndex& index) const {
     QStyledItemDelegate::updateEditorGeometry(editor, option, index);
-    editor->setGeometry(
-        CellEditRules::EditorRect(editor->geometry(), WantedWidth(editor), m_grid.viewport()->rect()));
+    const QRect visible = m_grid.viewport()->rect();
+    QRect rect = CellEditRules::EditorRect(editor->geometry(), WantedWidth(editor), visible);
+    // A value of several lines is edited several lines high, within the visible area.
+    if (auto* cell = qobject_cast<CellTextEdit*>(editor)) {
+        rect.setHeight(std::min(std::max(rect.height(), cell->WantedHeight()), visible.height()));
+        if (rect.bottom() > visible.bottom()) rect.moveBottom(visible.bottom());
+        if (rect.top() < visible.top()) rect.moveTop(visible.top());
+    }
+    editor->setGeometry(rect);
 }
 
 // The width that shows the editor's text, measured on what a cell would show of it; a text too long for
