@@ -793,6 +793,23 @@ TEST_F(WorkViewTest, CellEditsStoreWhatWasTypedAndNothingElse) {
              QTest::keyClicks(editor, "Q");
          },
          Qt::Key_Return, "Q\r\ncd\nef" + pad},
+        {"a right click opens the editor's menu, whose Delete acts in the editor", lines,
+         "Ctrl+Home|Shift+Right",
+         [&](QWidget* editor) {
+             view->SetMenuRunner([](QMenu&, const QPoint&) -> QAction* {
+                 ADD_FAILURE() << "the grid's menu opened";
+                 return nullptr;
+             });
+             const QPoint below(10, editor->height() - 5);  // over the next rows
+             QTest::mousePress(editor, Qt::RightButton, {}, below);
+             QContextMenuEvent menu(QContextMenuEvent::Mouse, below, editor->mapToGlobal(below));
+             QApplication::sendEvent(editor, &menu);
+             auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+             ASSERT_NE(shown, nullptr);
+             shown->findChild<QAction*>("edit-delete")->trigger();
+             shown->close();
+         },
+         Qt::Key_Return, "b\r\ncd\nef" + pad},
         {"Escape drops what was typed", lines, "\"zz|Ctrl+Return", {}, Qt::Key_Escape, lines},
     };
     for (const Case& c : cases) AddItem(*AddElem(*param, "C"), COMMENT, {c.value});
