@@ -198,10 +198,6 @@ char* PartRecordWriter::Grow(size_t n) {
     return bytes_ + size_;
 }
 
-void PartRecordWriter::PutCount(size_t at, uint32_t count) {
-    std::memcpy(bytes_ + at, &count, 4);
-}
-
 void PartRecordWriter::BeginElem(std::string_view label) {
     if (elems_++ % PartRecordSource::kChunkElems == 0) chunkStarts_.push_back(qsizetype(size_));
     elemAt_ = size_;
@@ -213,30 +209,10 @@ void PartRecordWriter::BeginElem(std::string_view label) {
     size_ += 4 + size_t(k) + label.size();
 }
 
-void PartRecordWriter::BeginItem(int itemType) {
-    PutCount(elemAt_, ++items_);
-    char* out = Room(5);
-    out[0] = char(itemType);
-    std::memset(out + 1, 0, 4);
-    itemAt_ = size_ + 1;
-    values_ = 0;
-    size_ += 5;
-}
-
 void PartRecordWriter::AddValue(int dataKind, std::string_view text) {
     BeginValue(dataKind);
     AppendValueText(text, false);
     EndValue();
-}
-
-// Two bytes are kept for the length, enough for all but long values (a shorter length is written with a
-// byte more than it needs, which reads the same); a long value moves its text once.
-void PartRecordWriter::BeginValue(int dataKind) {
-    PutCount(itemAt_, ++values_);
-    char* out = Room(3);
-    out[0] = char(dataKind);
-    valueAt_ = size_ + 1;
-    size_ += 3;
 }
 
 void PartRecordWriter::AppendValueText(std::string_view text, bool dropLineFeeds) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,7 +58,6 @@ private:
     // value of a document: their bytes are put in place without a string's checks each.
     char* Room(size_t n) { return n <= capacity_ - size_ ? bytes_ + size_ : Grow(n); }
     char* Grow(size_t n);
-    char* End() { return bytes_ + size_; }
 
     char* bytes_ = nullptr;
     size_t size_ = 0;
@@ -70,3 +70,27 @@ private:
     uint32_t items_ = 0;
     uint32_t values_ = 0;
 };
+
+inline void PartRecordWriter::PutCount(size_t at, uint32_t count) {
+    std::memcpy(bytes_ + at, &count, 4);
+}
+
+inline void PartRecordWriter::BeginItem(int itemType) {
+    PutCount(elemAt_, ++items_);
+    char* out = Room(5);
+    out[0] = char(itemType);
+    std::memset(out + 1, 0, 4);
+    itemAt_ = size_ + 1;
+    values_ = 0;
+    size_ += 5;
+}
+
+// Two bytes are kept for the length, enough for all but long values (a shorter length is written with a
+// byte more than it needs, which reads the same); a long value moves its text once.
+inline void PartRecordWriter::BeginValue(int dataKind) {
+    PutCount(itemAt_, ++values_);
+    char* out = Room(3);
+    out[0] = char(dataKind);
+    valueAt_ = size_ + 1;
+    size_ += 3;
+}

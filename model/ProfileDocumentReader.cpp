@@ -59,7 +59,7 @@ bool ProfileDocumentReader::InRootNamespace(const XmlStartTag& tag) const {
     return uri.data() == rootNamespaceText_ || uri == rootNamespace_;
 }
 
-const ProfileDocumentReader::NameFacts& ProfileDocumentReader::Facts(const XmlStartTag& tag) {
+inline const ProfileDocumentReader::NameFacts& ProfileDocumentReader::Facts(const XmlStartTag& tag) {
     const void* const key = tag.LocalNameKey();
     // Open addressing: a format has a few dozen names; past the table's room they are worked out each time.
     size_t slot = size_t((uint64_t(reinterpret_cast<uintptr_t>(key)) * 0x9E3779B97F4A7C15u) >> 56);
@@ -89,56 +89,8 @@ void ProfileDocumentReader::Capture(QString* target, bool* found) {
     captureFound_ = found;
 }
 
-void ProfileDocumentReader::StartElement(const XmlStartTag& tag) {
-    const size_t depth = levels_.size() + 1;
-    const Level parent = levels_.empty() ? Level() : levels_.back();
-    // Read only near the root: deeper, the name's facts are kept by its key.
-    const std::string_view name = depth <= 3 ? tag.LocalName() : std::string_view();
-    Level level;
-    if (depth == 1) {
-        rootNamespace_ = tag.NamespaceUri();
-        rootNamespaceText_ = tag.NamespaceUri().data();
-        rootPrefix_ = FromUtf8(tag.Prefix());
-    } else if (depth == 2) {
-        auto section = std::make_unique<CPELFM_SectionInfo>();
-        section->parent = &root_;
-        section->name = Label(tag);
-        section->sectionType = SectionNames().IndexOf(name);
-        sections_.append(section.get());
-        section_ = section.release();
-        sectionCommentFound_ = false;
-        level.role = SECTION;
-        for (int g = 0; g < 2; ++g)
-            if (InRootNamespace(tag) && name == kGroups[g].section) level.header = int8_t(g);
-    } else if (depth == 3 && name == "comment") {
-        if (InRootNamespace(tag)) level.role = SECTION_COMMENT;
-    } else if (depth == 3) {
-        auto part = std::make_unique<CPELFM_PartInfo>();
-        part->ownerSection = section_;
-        part->name = Label(tag);
-        part->partType = PartNames().IndexOf(name);
-        section_->parts.append(part.get());
-        part_ = part.release();
-        label2Found_ = partCommentFound_ = false;
-        level.role = PART;
-        if (parent.header >= 0 && InRootNamespace(tag) && name == kGroups[parent.header].part)
-            level.header = parent.header;
-    } else {
-        level = StartInPart(tag, parent);
-    }
-    if (captureTarget_ && !captureDepth_) {
-        captureDepth_ = depth;
-        text_.clear();
-    }
-    // A value's text goes straight into the part's records.
-    if (level.role == VALUE) {
-        records_.BeginValue(dataKind_);
-        valueDepth_ = depth;
-    }
-    levels_.push_back(level);
-}
-
-ProfileDocumentReader::Level ProfileDocumentReader::StartInPart(const XmlStartTag& tag, const Level& parent) {
+inline ProfileDocumentReader::Level ProfileDocumentReader::StartInPart(const XmlStartTag& tag,
+                                                                       const Level& parent) {
     const NameFacts& facts = Facts(tag);
     const bool item = facts.isItem && InRootNamespace(tag);
     Level level;
@@ -184,6 +136,55 @@ ProfileDocumentReader::Level ProfileDocumentReader::StartInPart(const XmlStartTa
     return level;
 }
 
+void ProfileDocumentReader::StartElement(const XmlStartTag& tag) {
+    const size_t depth = ++depth_;
+    const Level parent = levels_[depth - 1];
+    // Read only near the root: deeper, the name's facts are kept by its key.
+    const std::string_view name = depth <= 3 ? tag.LocalName() : std::string_view();
+    Level level;
+    if (depth == 1) {
+        rootNamespace_ = tag.NamespaceUri();
+        rootNamespaceText_ = tag.NamespaceUri().data();
+        rootPrefix_ = FromUtf8(tag.Prefix());
+    } else if (depth == 2) {
+        auto section = std::make_unique<CPELFM_SectionInfo>();
+        section->parent = &root_;
+        section->name = Label(tag);
+        section->sectionType = SectionNames().IndexOf(name);
+        sections_.append(section.get());
+        section_ = section.release();
+        sectionCommentFound_ = false;
+        level.role = SECTION;
+        for (int g = 0; g < 2; ++g)
+            if (InRootNamespace(tag) && name == kGroups[g].section) level.header = int8_t(g);
+    } else if (depth == 3 && name == "comment") {
+        if (InRootNamespace(tag)) level.role = SECTION_COMMENT;
+    } else if (depth == 3) {
+        auto part = std::make_unique<CPELFM_PartInfo>();
+        part->ownerSection = section_;
+        part->name = Label(tag);
+        part->partType = PartNames().IndexOf(name);
+        section_->parts.append(part.get());
+        part_ = part.release();
+        label2Found_ = partCommentFound_ = false;
+        level.role = PART;
+        if (parent.header >= 0 && InRootNamespace(tag) && name == kGroups[parent.header].part)
+            level.header = parent.header;
+    } else {
+        level = StartInPart(tag, parent);
+    }
+    if (captureTarget_ && !captureDepth_) {
+        captureDepth_ = depth;
+        text_.clear();
+    }
+    // A value's text goes straight into the part's records.
+    if (level.role == VALUE) {
+        records_.BeginValue(dataKind_);
+        valueDepth_ = depth;
+    }
+    levels_[depth] = level;
+}
+
 void ProfileDocumentReader::Characters(std::string_view text) {
     // Values lose their line feeds, except those of comments.
     if (valueDepth_) records_.AppendValueText(text, itemType_ != COMMENT);
@@ -191,9 +192,8 @@ void ProfileDocumentReader::Characters(std::string_view text) {
 }
 
 void ProfileDocumentReader::EndElement() {
-    const size_t depth = levels_.size();
-    const Level level = levels_.back();
-    levels_.pop_back();
+    const size_t depth = depth_--;
+    const Level level = levels_[depth];
     if (depth == captureDepth_) {
         *captureTarget_ = FromUtf8(text_);
         *captureFound_ = true;

@@ -60,11 +60,12 @@ private:
         int8_t data = 0;  // the index in the value names
         bool isItem = false, isComment = false, isLabel2 = false, isData = false;
     };
-    const NameFacts& Facts(const XmlStartTag& tag);
+    [[gnu::always_inline]] inline const NameFacts& Facts(const XmlStartTag& tag);
 
     bool InRootNamespace(const XmlStartTag& tag) const;
     QString Label(const XmlStartTag& tag);
-    Level StartInPart(const XmlStartTag& tag, const Level& part);
+    // Most elements start here: inlined into StartElement.
+    [[gnu::always_inline]] inline Level StartInPart(const XmlStartTag& tag, const Level& part);
     // The text content of the element now starting goes to target, unless a first one was found already.
     void Capture(QString* target, bool* found);
 
@@ -75,7 +76,9 @@ private:
     std::string rootNamespace_;
     const char* rootNamespaceText_ = nullptr;  // the parser's own copy, while it reads
     QString rootPrefix_;
-    std::vector<Level> levels_;  // the open elements, the document element first
+    // The open elements, the document element at 1; the reader nests them no deeper than its limit.
+    std::vector<Level> levels_ = std::vector<Level>(XmlEventReader::kMaxDepth + 1);
+    size_t depth_ = 0;
     CPELFM_SectionInfo* section_ = nullptr;
     CPELFM_PartInfo* part_ = nullptr;
     bool sectionCommentFound_ = false;
