@@ -36,7 +36,42 @@ size_t XmlTagScanner::Scan(const char* data, size_t size) {
     for (;;) {
         switch (state) {
             case State::Text:
-                p = FindAny<'<'>(p, end);
+                // The common round, without the switch: text, an end tag, or a start tag's name and
+                // attributes up to its end. What else follows a '<' goes through the states below.
+                for (;;) {
+                    p = FindAny<'<'>(p, end);
+                    if (end - p < 2) break;
+                    const unsigned char c = p[1];
+                    // An end tag holds no '<' before its own end: the text's search passes over it.
+                    if (c == '/') {
+                        p += 2;
+                        continue;
+                    }
+                    if (c == '!' || c == '?' || c == '>') break;
+                    p += 2;
+                    m_attributes = 0;
+                    for (;;) {
+                        p = FindAny<'=', '"', '\'', '>'>(p, end);
+                        if (p == end) {
+                            m_state = State::Tag;
+                            return size;
+                        }
+                        const unsigned char mark = *p++;
+                        if (mark == '>') break;
+                        if (mark == '=') {
+                            if (++m_attributes <= m_maxAttributes) continue;
+                            m_refused = true;
+                            return size_t(p - 1 - begin);
+                        }
+                        p = mark == '"' ? FindAny<'"'>(p, end) : FindAny<'\''>(p, end);
+                        if (p == end) {
+                            m_quote = mark;
+                            m_state = State::Quoted;
+                            return size;
+                        }
+                        ++p;
+                    }
+                }
                 if (p == end) break;
                 ++p;
                 state = State::Open;
