@@ -89,8 +89,7 @@ void ProfileDocumentReader::Capture(QString* target, bool* found) {
     captureFound_ = found;
 }
 
-inline ProfileDocumentReader::Level ProfileDocumentReader::StartInPart(const XmlStartTag& tag,
-                                                                       const Level& parent) {
+ProfileDocumentReader::Level ProfileDocumentReader::StartInPart(const XmlStartTag& tag, const Level& parent) {
     const NameFacts& facts = Facts(tag);
     const bool item = facts.isItem && InRootNamespace(tag);
     Level level;
@@ -139,6 +138,28 @@ inline ProfileDocumentReader::Level ProfileDocumentReader::StartInPart(const Xml
 void ProfileDocumentReader::StartElement(const XmlStartTag& tag) {
     const size_t depth = ++depth_;
     const Level parent = levels_[depth - 1];
+    // Most elements are items and values: their start stays short, the rest goes the longer way.
+    Level level;
+    if (parent.role == ELEM && parent.header < 0) {
+        level.role = ITEM;
+        itemType_ = Facts(tag).item;
+        records_.BeginItem(itemType_);
+    } else if (parent.role == ITEM && parent.header < 0) {
+        level.role = VALUE;
+        dataKind_ = Facts(tag).data;
+    } else {
+        level = StartOther(tag, parent, depth);
+    }
+    // A value's text goes straight into the part's records.
+    if (level.role == VALUE) {
+        records_.BeginValue(dataKind_);
+        valueDepth_ = depth;
+    }
+    levels_[depth] = level;
+}
+
+ProfileDocumentReader::Level ProfileDocumentReader::StartOther(const XmlStartTag& tag, const Level& parent,
+                                                               size_t depth) {
     // Read only near the root: deeper, the name's facts are kept by its key.
     const std::string_view name = depth <= 3 ? tag.LocalName() : std::string_view();
     Level level;
@@ -177,12 +198,7 @@ void ProfileDocumentReader::StartElement(const XmlStartTag& tag) {
         captureDepth_ = depth;
         text_.clear();
     }
-    // A value's text goes straight into the part's records.
-    if (level.role == VALUE) {
-        records_.BeginValue(dataKind_);
-        valueDepth_ = depth;
-    }
-    levels_[depth] = level;
+    return level;
 }
 
 void ProfileDocumentReader::Characters(std::string_view text) {

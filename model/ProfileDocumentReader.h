@@ -64,8 +64,8 @@ private:
 
     bool InRootNamespace(const XmlStartTag& tag) const;
     QString Label(const XmlStartTag& tag);
-    // Most elements start here: inlined into StartElement.
-    [[gnu::always_inline]] inline Level StartInPart(const XmlStartTag& tag, const Level& part);
+    Level StartOther(const XmlStartTag& tag, const Level& parent, size_t depth);
+    Level StartInPart(const XmlStartTag& tag, const Level& part);
     // The text content of the element now starting goes to target, unless a first one was found already.
     void Capture(QString* target, bool* found);
 
