@@ -117,7 +117,7 @@ struct EventReadState {
     int heldLine = 0;              // where the validator met the first piece that counts, for its errors
     int reportLine = 0;            // while the held text is handed over: the line its errors name
 
-    void Refuse(const QString& text) {
+    [[gnu::cold, gnu::noinline]] void Refuse(const QString& text) {
         refused = true;
         if (!error.seen) {
             error.seen = true;
@@ -125,6 +125,10 @@ struct EventReadState {
             error.text = QStringLiteral("line %1: %2").arg(error.line).arg(text);
         }
         xmlStopParser(ctxt);
+    }
+
+    [[gnu::cold, gnu::noinline]] void RefuseDepth() {
+        Refuse(QStringLiteral("elements are nested more than %1 deep").arg(XmlEventReader::kMaxDepth));
     }
 
     void AddChild(xmlNode* kind) {
@@ -141,20 +145,27 @@ struct EventReadState {
         if (stopped || failure) return;
         try {
             f();
+        } catch (...) {
+            Fail();
+        }
+    }
+    // Out of the handlers' common path.
+    [[gnu::cold, gnu::noinline]] void Fail() {
+        try {
+            throw;
         } catch (const StopReading&) {
             stopped = true;
-            xmlStopParser(ctxt);
         } catch (...) {
             failure = std::current_exception();
-            xmlStopParser(ctxt);
         }
+        xmlStopParser(ctxt);
     }
 
     void Start(const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri, int attributeCount,
                const xmlChar** attributes) {
         // The parser's own limit is lifted with the others; a profile is a few levels deep.
         if (depth >= size_t(XmlEventReader::kMaxDepth)) {
-            Refuse(QStringLiteral("elements are nested more than %1 deep").arg(XmlEventReader::kMaxDepth));
+            RefuseDepth();
             return;
         }
         Guard([&] {
