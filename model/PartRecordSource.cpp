@@ -215,32 +215,7 @@ void PartRecordWriter::AddValue(int dataKind, std::string_view text) {
     EndValue();
 }
 
-void PartRecordWriter::AppendValueText(std::string_view text, bool dropLineFeeds) {
-    char* out = Room(text.size());
-    if (!dropLineFeeds) {
-        std::memcpy(out, text.data(), text.size());
-        size_ += text.size();
-        return;
-    }
-    const char* at = text.data();
-    const char* const end = at + text.size();
-    while (at < end) {
-        const char* lineFeed = static_cast<const char*>(std::memchr(at, '\n', size_t(end - at)));
-        const char* const stop = lineFeed ? lineFeed : end;
-        std::memcpy(out, at, size_t(stop - at));
-        out += stop - at;
-        at = lineFeed ? stop + 1 : end;
-    }
-    size_ = size_t(out - bytes_);
-}
-
-void PartRecordWriter::EndValue() {
-    const size_t n = size_ - valueAt_ - 2;
-    if (n < 0x4000) {
-        bytes_[valueAt_] = char((n & 0x7f) | 0x80);
-        bytes_[valueAt_ + 1] = char(n >> 7);
-        return;
-    }
+void PartRecordWriter::EndLongValue(size_t n) {
     char length[10];
     const int k = PutLength(length, n);
     Room(size_t(k - 2));

@@ -58,6 +58,7 @@ private:
     // value of a document: their bytes are put in place without a string's checks each.
     char* Room(size_t n) { return n <= capacity_ - size_ ? bytes_ + size_ : Grow(n); }
     char* Grow(size_t n);
+    void EndLongValue(size_t n);
 
     char* bytes_ = nullptr;
     size_t size_ = 0;
@@ -93,4 +94,33 @@ inline void PartRecordWriter::BeginValue(int dataKind) {
     out[0] = char(dataKind);
     valueAt_ = size_ + 1;
     size_ += 3;
+}
+
+inline void PartRecordWriter::EndValue() {
+    const size_t n = size_ - valueAt_ - 2;
+    if (n < 0x4000) {
+        bytes_[valueAt_] = char((n & 0x7f) | 0x80);
+        bytes_[valueAt_ + 1] = char(n >> 7);
+        return;
+    }
+    EndLongValue(n);
+}
+
+inline void PartRecordWriter::AppendValueText(std::string_view text, bool dropLineFeeds) {
+    char* out = Room(text.size());
+    if (!dropLineFeeds) {
+        std::memcpy(out, text.data(), text.size());
+        size_ += text.size();
+        return;
+    }
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at < end) {
+        const char* lineFeed = static_cast<const char*>(std::memchr(at, '\n', size_t(end - at)));
+        const char* const stop = lineFeed ? lineFeed : end;
+        std::memcpy(out, at, size_t(stop - at));
+        out += stop - at;
+        at = lineFeed ? stop + 1 : end;
+    }
+    size_ = size_t(out - bytes_);
 }
