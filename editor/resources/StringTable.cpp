@@ -388,6 +388,13 @@ constexpr PelResourceString kStrings[] = {
     // The stages of a check, as its progress dialog names them.
     {62180, "Loading every part of the profile..."},
     {62181, "Checking the profile against the rules of its format..."},
+    // Before a file is overwritten that another program changed since this editor read or wrote it.
+    {62190,
+     "%1!s! was changed by another program after this editor read or saved it.\nOverwrite it? No keeps "
+     "both the file and your work."},
+    {62191,
+     "%1!s! was deleted by another program after this editor read or saved it.\nWrite it again? No keeps "
+     "your work unsaved."},
 };
 
 constexpr bool IsStrictlyAscending() {

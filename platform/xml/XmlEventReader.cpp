@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "ContentHash.h"
 #include "RegularFile.h"
 #include "XmlError.h"
 #include "XmlInternal.h"
@@ -305,6 +306,7 @@ int ReadPiece(void* context, char* buffer, int len) {
     if (source.file) {
         n = source.file->read(buffer, len);
         if (n < 0) return -1;
+        if (source.control.hash) source.control.hash->Add(buffer, n);
     } else {
         n = std::min<qint64>(len, source.size - source.read);
         std::memcpy(buffer, source.bytes->constData() + source.read, size_t(n));
@@ -435,6 +437,10 @@ void WithFile(const QString& path, const XmlEventReader::Control& control, Body 
     source.name = path;
     source.control = control;
     body(source);
+    // The parser may stop short of the end (blanks after the root); the hash is of the whole file.
+    if (!control.hash) return;
+    char rest[4096];
+    for (qint64 n; (n = file.read(rest, sizeof rest)) > 0;) control.hash->Add(rest, n);
 }
 
 class RootProbe : public XmlEventHandler {

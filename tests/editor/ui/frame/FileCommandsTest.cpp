@@ -484,11 +484,15 @@ TEST_F(FileCommandsTest, SaveWritesOnlyChangesAndAProfileGoesThroughSaveAs) {
     EXPECT_EQ(Frame().RecentFiles().Files().value(0), saver.answer);
     EXPECT_EQ(MessageIds(), QList<int>{10031});
 
-    // Unchanged: nothing written, nothing said.
+    // Unchanged: nothing written (a save puts a new file in place), nothing said.
     Mark();
-    QFile::remove(saver.answer);
+    const auto inode = [&] {
+        struct stat status {};
+        return ::stat(QFile::encodeName(saver.answer).constData(), &status) == 0 ? status.st_ino : 0;
+    };
+    const auto saved = inode();
     Trigger(ID_FILE_SAVE);
-    EXPECT_FALSE(QFileInfo::exists(saver.answer));
+    EXPECT_EQ(inode(), saved);
     EXPECT_TRUE(NothingSaid());
 
     // Changed: written in place with the modification stamp, history cleared.
@@ -498,9 +502,10 @@ TEST_F(FileCommandsTest, SaveWritesOnlyChangesAndAProfileGoesThroughSaveAs) {
     EXPECT_EQ(MessageIds(), QList<int>{10031});
     EXPECT_TRUE(messages.Calls().last().text.contains(Text(62043)));
     EXPECT_FALSE(app->IsModified());
-    QFile saved(saver.answer);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(saved.readAll().contains(QDate::currentDate().toString("yyyy/MM/dd").toUtf8()));
+    EXPECT_NE(inode(), saved);
+    QFile file(saver.answer);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains(QDate::currentDate().toString("yyyy/MM/dd").toUtf8()));
     EXPECT_EQ(saver.asked.size(), 1);
 }
 
