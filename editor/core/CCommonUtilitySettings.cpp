@@ -299,12 +299,12 @@ int CCommonUtility::WriteSettingsFile() {
     const QString path = SettingsFilePath();
     const QMap<QString, QStringList> own = OwnSettingTexts();
     XmlDocument document;
+    QList<QStringList> changed = kSettingGroups;
     // Another editor may have written the file since: only what the user changed here is written into it.
     if (m_settingsSynced && QFileInfo::exists(path)) {
-        QList<QStringList> changed;
-        for (const QStringList& group : kSettingGroups)
-            if (IsSettingWritten(group.first()) && own[group.first()] != m_syncedOwn[group.first()])
-                changed << group;
+        changed.removeIf([&](const QStringList& group) {
+            return !IsSettingWritten(group.first()) || own[group.first()] == m_syncedOwn[group.first()];
+        });
         if (changed.isEmpty()) return 0;
         document = MergedSettingsDocument(path, changed);
         if (document.IsNull()) return 1;
@@ -314,7 +314,10 @@ int CCommonUtility::WriteSettingsFile() {
     SaveSettingsDocument(document, path);
     m_settingsSynced = true;
     m_syncedOwn = own;
-    m_syncedFile = DocumentTexts(document.DocumentElement());
+    // Another program's items kept in the file stay unseen here: a later change of them is asked about.
+    const QMap<QString, QStringList> written = DocumentTexts(document.DocumentElement());
+    for (const QStringList& group : std::as_const(changed))
+        m_syncedFile[group.first()] = written[group.first()];
     return 0;
 }
 

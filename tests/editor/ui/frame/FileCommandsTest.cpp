@@ -600,6 +600,72 @@ TEST_F(FileCommandsTest, CloseAsksWhenChanged) {
     }
 }
 
+// Another program writes the file between the open (or the export) and the next save: Save, Save As onto
+// it and Create profile ask before they overwrite it, naming it; No keeps both the file and the work.
+TEST_F(FileCommandsTest, AFileAnotherProgramWroteIsOverwrittenOnlyAfterAYes) {
+    enum Other { NOTHING, CHANGES, DELETES };
+    const struct {
+        int command;  // Close saves first
+        Other other;
+        int answer;  // to the question; 0: none is asked
+        bool written;
+    } cases[] = {
+        {ID_FILE_SAVE, NOTHING, 0, true},
+        {ID_FILE_SAVE, CHANGES, IDNO, false},
+        {ID_FILE_SAVE, CHANGES, IDYES, true},
+        {ID_FILE_SAVE, DELETES, IDNO, false},
+        {ID_FILE_SAVE, DELETES, IDYES, true},
+        {ID_FILE_SAVE_AS, NOTHING, 0, true},
+        {ID_FILE_SAVE_AS, CHANGES, IDNO, false},
+        {ID_FILE_SAVE_AS, CHANGES, IDYES, true},
+        {ID_FILE_SAVE_AS, DELETES, 0, true},  // the dialog has just shown the name free
+        {ID_FILE_CREATE_PROFILE, NOTHING, 0, true},
+        {ID_FILE_CREATE_PROFILE, CHANGES, IDNO, false},
+        {ID_FILE_CREATE_PROFILE, DELETES, 0, true},
+        {ID_FILE_CLOSE, CHANGES, IDNO, false},  // the save before the close: counts as Cancel
+    };
+    const QString project = work.filePath("Gen.pelproj"), exported = work.filePath("Export.pelp");
+    Start();
+    for (const auto& c : cases) {
+        const bool exporting = c.command == ID_FILE_CREATE_PROFILE;
+        const QString target = exporting ? exported : project;
+        const auto row = &c - cases;
+        Write("Gen.pelproj", HeaderOnly(ProfileText()));
+        app->OpenProfileFile(project);
+        saver.answer = target;
+        if (exporting) {
+            QFile::remove(exported);  // as the last row left it: a name the dialog shows free
+            ASSERT_EQ(app->FileCommands().ExportProfile(), ProfileFileCommands::SAVED);
+        }
+        app->connectionInfoModified = 1;
+        QFile file(target);
+        if (c.other == CHANGES) {  // the same size, within the same second
+            const QDateTime time = QFileInfo(target).lastModified();
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            const QByteArray other = file.readAll().replace("Bench-1", "Bench-2");
+            file.seek(0), file.write(other), file.setFileTime(time, QFileDevice::FileModificationTime);
+            file.close();
+        }
+        if (c.other == DELETES) file.remove();
+        Mark();
+        if (c.command == ID_FILE_CLOSE) messages.QueueAnswer(IDYES);  // save the changes
+        if (c.answer) messages.QueueAnswer(c.answer);
+        exporting ? void(app->FileCommands().ExportProfile()) : Trigger(c.command);
+        QStringList asked;
+        for (const auto& call : messages.Calls().mid(mark))
+            if (call.style == (MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)) asked << call.text;
+        const int question = c.other == DELETES ? 62191 : 62190;
+        EXPECT_EQ(asked, c.answer ? QStringList{FormatResourceMessage(app->Strings(), {target}, question)}
+                                  : QStringList{})
+            << row;
+        EXPECT_EQ(file.open(QIODevice::ReadOnly), c.written || c.other != DELETES) << row;
+        EXPECT_TRUE(!file.isOpen() || file.readAll().contains(c.written ? "Bench-1" : "Bench-2")) << row;
+        file.close();
+        EXPECT_EQ(app->IsModified(), exporting || !c.written) << row;
+        EXPECT_EQ(app->Utility().fileOpen, 1) << row;
+    }
+}
+
 TEST_F(FileCommandsTest, CreateProfileExportsAValidProfileUnderTheDefaultName) {
     Start(Write("Gen.pelp", HeaderOnly(ProfileText())));
     saver.answer = work.filePath("Export.pelp");
@@ -798,6 +864,10 @@ TEST_F(FileCommandsTest, TheTreeMenuReachesItsDialogsAndEditsThroughTheRegistere
               (QStringList{"BLOCK_INFO () [BLOCK_INFO]", "Param0 () [BLOCK_PARAM]", "Enum0 () [ENUM]"}));
     EXPECT_TRUE(app->IsModified());
     EXPECT_EQ(Frame().windowTitle(), Text(2203) + Text(62049) + work.filePath("Gen.pelp"));
+    // The history went with the editor: the next one in this process starts unmodified.
+    app.reset();
+    Start();
+    EXPECT_FALSE(app->IsModified());
 }
 
 }  // namespace
