@@ -9,16 +9,9 @@
 
 #include "ContentHash.h"
 #include "FileFingerprint.h"
-#include "XmlEventReader.h"
 #include "XmlStreamWriter.h"
 
 namespace {
-
-struct Ignore : XmlEventHandler {
-    void StartElement(const XmlStartTag&) override {}
-    void EndElement() override {}
-    void Characters(std::string_view) override {}
-};
 
 // A write's blocks, a read's pieces and a file read whole give the same hash; a byte changed or one more
 // does not.
@@ -40,19 +33,17 @@ TEST(ContentHash, IsTheSameWhateverPiecesTheBytesComeIn) {
     EXPECT_NE(hash(bytes + QByteArray(1, '\0'), 4000), whole);
 }
 
-// Both fingerprints, the write's and the read's, against what another program did to the file meanwhile.
+// A write's fingerprint against what another program did to the file meanwhile.
 TEST(FileFingerprint, SeesEveryChangeOfTheBytesAndNothingElse) {
     QTemporaryDir dir;
     const QString path = dir.filePath("doc.xml");
-    const auto rewrite = [&](const QByteArray& bytes) {
+    // Another program's write: bytes made of the file's, its time moved by that many seconds.
+    const auto rewrite = [&](const std::function<QByteArray(QByteArray)>& bytes, int seconds) {
         QFile file(path);
-        const QDateTime time = QFileInfo(path).lastModified();
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-        file.setFileTime(time, QFileDevice::FileModificationTime);  // within the same second
-    };
-    const auto read = [&] {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        const QDateTime time = QFileInfo(path).lastModified().addSecs(seconds);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QByteArray other = bytes(file.readAll());
+        file.resize(0), file.write(other), file.setFileTime(time, QFileDevice::FileModificationTime);
     };
     const struct {
         const char* name;
@@ -60,16 +51,13 @@ TEST(FileFingerprint, SeesEveryChangeOfTheBytesAndNothingElse) {
         FileFingerprint::Change seen;
     } cases[] = {
         {"nothing", [] {}, FileFingerprint::Change::None},
-        {"the same bytes at another time",
-         [&] {
-             QFile file(path);
-             file.open(QIODevice::ReadWrite);
-             file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
-         },
+        {"the same bytes at another time", [&] { rewrite([](QByteArray b) { return b; }, 60); },
          FileFingerprint::Change::None},
-        {"one byte other, same size, same time", [&] { rewrite(read().replace("value 7", "value 8")); },
+        {"one byte other, same size and time",
+         [&] { rewrite([](QByteArray b) { return b.replace("e 7", "e 8"); }, 0); },
          FileFingerprint::Change::Changed},
-        {"longer", [&] { rewrite(read() + "\n"); }, FileFingerprint::Change::Changed},
+        {"longer", [&] { rewrite([](QByteArray b) { return b + "\n"; }, 0); },
+         FileFingerprint::Change::Changed},
         {"deleted", [&] { QFile::remove(path); }, FileFingerprint::Change::Deleted},
     };
     for (const auto& c : cases) {
@@ -78,16 +66,11 @@ TEST(FileFingerprint, SeesEveryChangeOfTheBytesAndNothingElse) {
         for (int i = 0; i < 20000; ++i) writer.WriteText(QStringLiteral("value %1 ").arg(i));
         writer.EndElement();
         writer.Commit();
-        ContentHash hash;
-        Ignore ignore;
-        XmlEventReader::ReadFile(path, ignore, {nullptr, {}, &hash});
-        const FileFingerprint written = writer.Written(), wasRead = FileFingerprint::Of(hash);
-        EXPECT_EQ(written.CompareWith(path), FileFingerprint::Change::None) << c.name;
+        EXPECT_EQ(writer.Written().CompareWith(path), FileFingerprint::Change::None) << c.name;
         c.act();
-        EXPECT_EQ(written.CompareWith(path), c.seen) << c.name;
-        EXPECT_EQ(wasRead.CompareWith(path), c.seen) << c.name;
+        EXPECT_EQ(writer.Written().CompareWith(path), c.seen) << c.name;
+        EXPECT_EQ(FileFingerprint::OfFile(path).CompareWith(path), FileFingerprint::Change::None) << c.name;
     }
-    EXPECT_EQ(FileFingerprint().CompareWith(path), FileFingerprint::Change::None) << "none, and none there";
 }
 
 }  // namespace

@@ -610,19 +610,16 @@ TEST_F(FileCommandsTest, AFileAnotherProgramWroteIsOverwrittenOnlyAfterAYes) {
         int answer;  // to the question; 0: none is asked
         bool written;
     } cases[] = {
-        {ID_FILE_SAVE, NOTHING, 0, true},
-        {ID_FILE_SAVE, CHANGES, IDNO, false},
-        {ID_FILE_SAVE, CHANGES, IDYES, true},
-        {ID_FILE_SAVE, DELETES, IDNO, false},
-        {ID_FILE_SAVE, DELETES, IDYES, true},
-        {ID_FILE_SAVE_AS, NOTHING, 0, true},
-        {ID_FILE_SAVE_AS, CHANGES, IDNO, false},
+        // clang-format off
+        {ID_FILE_SAVE, NOTHING, 0, true}, {ID_FILE_SAVE, CHANGES, IDNO, false}, {ID_FILE_SAVE, CHANGES, IDYES, true},
+        {ID_FILE_SAVE, DELETES, IDNO, false}, {ID_FILE_SAVE, DELETES, IDYES, true},
+        {ID_FILE_SAVE_AS, NOTHING, 0, true}, {ID_FILE_SAVE_AS, CHANGES, IDNO, false},
         {ID_FILE_SAVE_AS, CHANGES, IDYES, true},
         {ID_FILE_SAVE_AS, DELETES, 0, true},  // the dialog has just shown the name free
-        {ID_FILE_CREATE_PROFILE, NOTHING, 0, true},
-        {ID_FILE_CREATE_PROFILE, CHANGES, IDNO, false},
+        {ID_FILE_CREATE_PROFILE, NOTHING, 0, true}, {ID_FILE_CREATE_PROFILE, CHANGES, IDNO, false},
         {ID_FILE_CREATE_PROFILE, DELETES, 0, true},
         {ID_FILE_CLOSE, CHANGES, IDNO, false},  // the save before the close: counts as Cancel
+        // clang-format on
     };
     const QString project = work.filePath("Gen.pelproj"), exported = work.filePath("Export.pelp");
     Start();
@@ -660,7 +657,6 @@ TEST_F(FileCommandsTest, AFileAnotherProgramWroteIsOverwrittenOnlyAfterAYes) {
             << row;
         EXPECT_EQ(file.open(QIODevice::ReadOnly), c.written || c.other != DELETES) << row;
         EXPECT_TRUE(!file.isOpen() || file.readAll().contains(c.written ? "Bench-1" : "Bench-2")) << row;
-        file.close();
         EXPECT_EQ(app->IsModified(), exporting || !c.written) << row;
         EXPECT_EQ(app->Utility().fileOpen, 1) << row;
     }
