@@ -388,6 +388,8 @@ constexpr PelResourceString kStrings[] = {
     // The stages of a check, as its progress dialog names them.
     {62180, "Loading every part of the profile..."},
     {62181, "Checking the profile against the rules of its format..."},
+    // A block pasted past the part's last row.
+    {62190, "%1!d! row(s) of the pasted block were left out: the part has no rows past its last one."},
 };
 
 constexpr bool IsStrictlyAscending() {
