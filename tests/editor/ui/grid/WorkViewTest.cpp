@@ -381,11 +381,43 @@ TEST_F(WorkViewTest, DataIsAnEllipsisCellOnlyWhileItsDataTypeIsAList) {
     EXPECT_EQ(shown.size(), 3);
 }
 
+// F2 or a key in a RANGE cell opens Edit values, the keys typed on in its value field (over a lone value);
+// Tab from the edit of the cell before only arrives in the cell, so that a row is typed straight across.
 TEST_F(WorkViewTest, RangeOpensTheDataDialog) {
     CWorkView* view = Open(memory);
-    EXPECT_EQ(EditCell(view, 1, Column(view, RANGE)), nullptr);
-    EXPECT_EQ(shown, QStringList({"CDialogEditDataEX"}));
+    const int range = Column(view, RANGE);
+    QStringList fields;
+    onDialog = [&](QDialog& dialog) {
+        QLineEdit* field = static_cast<CDialogEditDataEX&>(dialog).ValueField();
+        dialog.show();
+        QTest::keyClicks(field, "7]");
+        fields << (dialog.focusWidget() == field ? field->text() : "");
+        return int(QDialog::Rejected);
+    };
+    EXPECT_EQ(EditCell(view, 1, range), nullptr);
+    view->Grid().Select(2, range, 2, range);
+    QTest::keyClicks(&view->Grid(), "[");
+    QTest::keyClick(EditCell(view, 1, Column(view, DATATYPE)), Qt::Key_Tab);
+    EXPECT_EQ(fields, QStringList({"", "[7]"}));
+    EXPECT_EQ(shown.size(), 2);
+    EXPECT_EQ(view->Grid().GetCol(), range);
     EXPECT_FALSE(view->IsEditing());
+}
+
+// A column widened by hand keeps its width through an edit in it and a refill.
+TEST_F(WorkViewTest, AColumnWidenedByHandKeepsItsWidth) {
+    CWorkView* view = Open(param);
+    CVsflexgridn& grid = view->Grid();
+    const int c = Column(view, NAME) - 1, wide = grid.columnWidth(c) + 90;
+    const QPoint edge(grid.horizontalHeader()->sectionViewportPosition(c) + grid.columnWidth(c) - 1, 5);
+    QTest::mousePress(grid.horizontalHeader()->viewport(), Qt::LeftButton, {}, edge);
+    QTest::mouseMove(grid.horizontalHeader()->viewport(), edge + QPoint(90, 0));
+    QTest::mouseRelease(grid.horizontalHeader()->viewport(), Qt::LeftButton, {}, edge + QPoint(90, 0));
+    ASSERT_EQ(grid.columnWidth(c), wide);
+    QTest::keyClicks(EditCell(view, 1, c + 1), "S");
+    QTest::keyClick(grid.ActiveEditor(), Qt::Key_Return);
+    view->FillPartGrid();
+    EXPECT_EQ(grid.columnWidth(c), wide);
 }
 
 TEST_F(WorkViewTest, BlockCopyPasteAndClearUndoToTheSameItems) {
@@ -459,6 +491,12 @@ TEST_F(WorkViewTest, ClipboardTextsFromOtherProgramsAndClamping) {
     EXPECT_TRUE(elems[2]->items.isEmpty());
     GetCommandManager()->Undo();
     EXPECT_EQ(elems[2]->label, "E3");
+
+    // A block reaching past the last row: the rows left out are said.
+    QApplication::clipboard()->setText("1\n2\n3\n");
+    view->Select(4, name, 4, name);
+    view->OnPaste();
+    EXPECT_TRUE(messages.Calls().last().text.startsWith("2 row(s) of the pasted block were left out"));
 }
 
 TEST_F(WorkViewTest, OneValueFillsASelectionAsOneUndoStep) {
@@ -774,6 +812,12 @@ TEST_F(WorkViewTest, CellEditsStoreWhatWasTypedAndNothingElse) {
          Qt::Key_Return, "Q\r\ncd\nef" + pad},
         {"Escape drops what was typed", lines, "\"zz|Ctrl+Return", {}, Qt::Key_Escape, lines},
     };
+    const QString kept = QString::fromUtf16(u"x\u2029y\ufdd0z");  // characters the plain editor breaks at
+    for (const QString& value : {QString("a\nb"), lines})
+        cases.append(
+            {"U+2029 and U+FDD0 pasted", value, "Ctrl+End",
+             [&](QWidget* editor) { QApplication::clipboard()->setText(kept), Press(editor, "Ctrl+V"); },
+             Qt::Key_Return, value + kept});
     for (const Case& c : cases) AddItem(*AddElem(*param, "C"), COMMENT, {c.value});
     view = Open(param);
     const int comment = Column(view, COMMENT);
