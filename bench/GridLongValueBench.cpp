@@ -89,6 +89,8 @@ int TimeFileMenu(CMainFrame& frame, CWorkView& view, double gridMs) {
 }
 
 constexpr int kMenuRepeats = 21;
+// At half a millisecond a menu, a round's ratio swings by several per cent: the menus take more rounds.
+constexpr int kMenuRounds = 7;
 
 // Opens every menu of the menu bar, kMenuRepeats times each: each menu's median ms, in menu order; empty when
 // a menu did not open.
@@ -149,6 +151,7 @@ bool CompareMenus(const QString& self, const BenchOptions& options, qint64 eleme
     shortComments.commentMembers = elements;
     ProfileShape longComments = shortComments;
     longComments.commentBytes = std::max(kib << 10, shortComments.commentBytes);
+    const int rounds = std::max(options.runs, kMenuRounds);
     const QString name = options.dir + QString("/grid_comments_%1").arg(elements);
     const QString with = name + QString("x%1KB.pelp").arg(kib), without = name + "x256B.pelp";
     if (!EnsureProfile(with, longComments) || !EnsureProfile(without, shortComments)) return false;
@@ -156,9 +159,9 @@ bool CompareMenus(const QString& self, const BenchOptions& options, qint64 eleme
         "Memory0 of %lld elements with a COMMENT of %lld KB each (%.1f MB file), beside the same part "
         "with their first 256 bytes; every menu %d times a round, %d rounds\n",
         static_cast<long long>(elements), static_cast<long long>(kib), QFileInfo(with).size() / 1048576.0,
-        kMenuRepeats, options.runs);
+        kMenuRepeats, rounds);
     QList<QList<double>> withMs, withoutMs;  // per menu, one median per round
-    for (int r = 0; r < options.runs; ++r) {
+    for (int r = 0; r < rounds; ++r) {
         const ChildRun a = RunChild({self, "--menus-child", with});
         const ChildRun b = RunChild({self, "--menus-child", without});
         const QList<QByteArray> saidA = a.output.simplified().split(' '),
@@ -181,9 +184,19 @@ bool CompareMenus(const QString& self, const BenchOptions& options, qint64 eleme
         withSum += Median(withMs[m]);
         withoutSum += Median(withoutMs[m]);
     }
-    const double ratio = withoutSum > 0 ? withSum / withoutSum : 0;
-    std::printf("\n  all menus %.1f ms against %.1f ms: x%.2f (target x1.10: %s)\n", withSum, withoutSum,
-                ratio, Verdict(ratio, 1.10));
+    // The target holds the median of the rounds' own ratios: a round's two runs follow each other, so a
+    // busy spell of the machine weighs on both, where it moves the sums of separate medians apart.
+    QList<double> ratios;
+    for (int r = 0; r < rounds; ++r) {
+        double a = 0, b = 0;
+        for (qsizetype m = 0; m < withMs.size(); ++m) a += withMs[m][r], b += withoutMs[m][r];
+        ratios << (b > 0 ? a / b : 0);
+    }
+    const double ratio = Median(ratios);
+    std::printf("\n  all menus %.1f ms against %.1f ms; the rounds' ratios x%.2f to x%.2f, median x%.2f (target "
+                "x1.10: %s)\n",
+                withSum, withoutSum, *std::min_element(ratios.begin(), ratios.end()),
+                *std::max_element(ratios.begin(), ratios.end()), ratio, Verdict(ratio, 1.10));
     return ratio <= 1.10;
 }
 

@@ -20,6 +20,17 @@ namespace {
 constexpr qint64 kBlockSize = 64 * 1024;
 // General-purpose flag bit 11: the entry name is UTF-8.
 constexpr uLong kLanguageEncodingFlag = 1u << 11;
+// "Version made by": host 3 (Unix) in the high byte, the format version written in the low one. Linux's
+// unzip reads the names of entries made by MS-DOS in the DOS code page even when they are flagged UTF-8;
+// Windows tools go by the flag whatever the host.
+constexpr int kMadeByUnix = 3 << 8;
+
+// A Unix host's external attributes carry the file's mode in their high half; without it unzip would
+// extract every file with no permissions at all.
+uLong UnixAttributes(const QFileDevice& file) {
+    const bool executable = file.permissions() & QFileDevice::ExeOwner;
+    return uLong(0100000 | (executable ? 0755 : 0644)) << 16;
+}
 
 struct ZipCloser {
     void operator()(void* zip) const { zipClose(zip, nullptr); }
@@ -35,12 +46,13 @@ bool AddFile(zipFile zip, const QString& path, const QString& entryName, bool& s
 
     zip_fileinfo info{};
     info.dosDate = ZipArchiveWriter::DosDateTime(path);
+    info.external_fa = UnixAttributes(in);
     const QByteArray name = entryName.toUtf8();
     const int zip64 = in.size() >= 0xffffffffLL ? 1 : 0;
     sourceFailed = false;
     if (zipOpenNewFileInZip4_64(zip, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, nullptr, 0, 0,
-                                kLanguageEncodingFlag, zip64) != ZIP_OK) {
+                                Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, nullptr, 0,
+                                kMadeByUnix | (zip64 ? 45 : 20), kLanguageEncodingFlag, zip64) != ZIP_OK) {
         return false;
     }
     QByteArray block(kBlockSize, Qt::Uninitialized);

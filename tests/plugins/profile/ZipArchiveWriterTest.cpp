@@ -120,6 +120,41 @@ TEST_F(ZipArchiveWriterTest, WritesNamesAndBytesAnIndependentReaderAccepts) {
     EXPECT_TRUE(LeftoversBesideArchive().isEmpty());
 }
 
+// Linux's own tools list and unpack the names as written, and unpacked files can be read.
+TEST_F(ZipArchiveWriterTest, LinuxToolsListAndUnpackNamesAsWritten) {
+    const QString name = QString::fromUtf8("資料/装置プロファイル_ä.txt");
+    QDir().mkpath(base + QString::fromUtf8("/資料"));
+    const QString archive = dir.filePath("out.zip");
+    ASSERT_EQ(ZipArchiveWriter::CreateArchive(archive, {Write(name, "ja")}, base), 1);
+    const QString into = dir.filePath("unpacked");
+    struct Row {
+        const char* tool;
+        QStringList args;
+    };
+    const Row rows[] = {
+        {"unzip", {"-l", archive}},
+        {"bsdtar", {"-tf", archive}},
+        {"python3", {"-c", "import sys, zipfile; print(zipfile.ZipFile(sys.argv[1]).namelist())", archive}},
+        {"unzip", {"-q", archive, "-d", into}},
+    };
+    for (const Row& r : rows) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", "C.UTF-8");
+        p.setProcessEnvironment(env);
+        p.start(r.tool, r.args);
+        if (!p.waitForFinished(60000) && p.error() == QProcess::FailedToStart) {
+            ADD_FAILURE() << r.tool << " is not installed (setup.sh installs it)";
+            continue;
+        }
+        EXPECT_EQ(p.exitCode(), 0) << r.tool;
+        if (r.args.contains(into)) continue;
+        EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(name)) << r.tool;
+    }
+    EXPECT_EQ(ReadAll(into + "/" + name), QByteArray("ja")) << "unpacked under its own name";
+    EXPECT_EQ(QFile::permissions(into + "/" + name) & 0x7077, QFile::Permissions(0x6044)) << "as rw-r--r--";
+}
+
 TEST_F(ZipArchiveWriterTest, EmptyListGivesAnArchiveWithoutEntries) {
     const QString archive = dir.filePath("empty.zip");
     ASSERT_EQ(ZipArchiveWriter::CreateArchive(archive, {}, base), 1);

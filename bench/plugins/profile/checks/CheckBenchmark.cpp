@@ -1,17 +1,20 @@
 // Check time against load time on generated profiles of growing size. Each run loads the profile file
 // with every part, then checks it; the counters show both times and their ratio (check time to load
-// time over all runs of a size), and a summary holds the ratios to their targets: at most 1.5 at every
-// size, and growing with the profile no faster than loading does (100,000 elements within 10% of
-// 1,000). Each size warms up first, so no run pays for pages the process has never touched.
+// time: the median of the runs' own ratios, so one run slowed by the machine does not move it), and a
+// summary holds the ratios to their targets: at most 1.5 at every size, and growing with the profile no
+// faster than loading does (100,000 elements within 10% of 1,000). Each size warms up first, so no run
+// pays for pages the process has never touched.
 
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "CPELFM_PartInfo.h"
 #include "CPELFM_ProfileInfo.h"
@@ -113,11 +116,42 @@ void LoadEveryPart(CPELFM_ProfileInfo& root) {
     }
 }
 
+// One load and check of a profile: the check's time over the load's.
+double CheckPerLoad(const QString& path) {
+    QElapsedTimer timer;
+    timer.start();
+    auto root = std::make_unique<CPELFM_ProfileInfo>(path, 0);
+    LoadEveryPart(*root);
+    const qint64 loaded = timer.nsecsElapsed();
+    QList<_ST_PEL_CHECK_MESSAGE> messages;
+    RunProfileCheck(CheckFormat::Format30(), nullptr, root.get(), messages);
+    return double(timer.nsecsElapsed() - loaded) / double(std::max<qint64>(loaded, 1));
+}
+
+double Median(std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
+// The growth from 1,000 to 100,000 elements, measured in alternating rounds so that a busy spell of the
+// machine weighs on both sizes alike: per round the small profile's median ratio of 100 runs against
+// the large one's, and the median of 9 rounds.
+double GrowthInAlternatingRounds() {
+    std::vector<double> growth;
+    for (int round = 0; round < 9; ++round) {
+        std::vector<double> small;
+        for (int i = 0; i < 100; ++i) small.push_back(CheckPerLoad(ProfileFile(1000)));
+        growth.push_back(CheckPerLoad(ProfileFile(100000)) / Median(small) - 1.0);
+    }
+    return Median(growth);
+}
+
 void BM_CheckAgainstLoad(benchmark::State& state) {
     const QString& path = ProfileFile(int(state.range(0)));
     double loadSeconds = 0;
     double checkSeconds = 0;
     qsizetype findings = 0;
+    std::vector<double> ratios;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
@@ -130,13 +164,15 @@ void BM_CheckAgainstLoad(benchmark::State& state) {
         state.SetIterationTime(double(checked) / 1e9);
         loadSeconds += double(loaded) / 1e9;
         checkSeconds += double(checked) / 1e9;
+        ratios.push_back(double(checked) / double(std::max<qint64>(loaded, 1)));
         findings = messages.size();
         benchmark::DoNotOptimize(messages);
     }
     const double n = double(state.iterations());
     state.counters["load_ms"] = loadSeconds / n * 1e3;
     state.counters["check_ms"] = checkSeconds / n * 1e3;
-    state.counters["check_per_load"] = checkSeconds / loadSeconds;
+    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+    state.counters["check_per_load"] = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
     state.counters["findings"] = double(findings);
 }
 
@@ -175,11 +211,10 @@ int main(int argc, char** argv) {
     for (const auto& [elements, ratio] : reporter.ratios)
         std::printf("  %s elements: x%.2f (%s)\n", elements.c_str(), ratio,
                     ratio <= kRatioTarget ? "met" : "MISSED");
-    const auto small = reporter.ratios.find("1000"), large = reporter.ratios.find("100000");
-    if (small != reporter.ratios.end() && large != reporter.ratios.end()) {
-        const double growth = large->second / small->second - 1.0;
-        std::printf("  100000 to 1000 elements: %+.0f%% (target at most %+.0f%%: %s)\n", growth * 100,
-                    kGrowthTarget * 100, growth <= kGrowthTarget ? "met" : "MISSED");
+    if (reporter.ratios.count("1000") && reporter.ratios.count("100000")) {
+        const double growth = GrowthInAlternatingRounds();
+        std::printf("  100000 to 1000 elements, alternating rounds: %+.0f%% (target at most %+.0f%%: %s)\n",
+                    growth * 100, kGrowthTarget * 100, growth <= kGrowthTarget ? "met" : "MISSED");
     }
     benchmark::Shutdown();
     return 0;
