@@ -381,43 +381,22 @@ TEST_F(WorkViewTest, DataIsAnEllipsisCellOnlyWhileItsDataTypeIsAList) {
     EXPECT_EQ(shown.size(), 3);
 }
 
-// F2 or a key in a RANGE cell opens Edit values, the keys typed on in its value field (over a lone value);
-// Tab from the edit of the cell before only arrives in the cell, so that a row is typed straight across.
+// F2 or keys in a RANGE cell open Edit values with the keys in its value field; Tab into it opens nothing.
 TEST_F(WorkViewTest, RangeOpensTheDataDialog) {
     CWorkView* view = Open(memory);
     const int range = Column(view, RANGE);
     QStringList fields;
     onDialog = [&](QDialog& dialog) {
         QLineEdit* field = static_cast<CDialogEditDataEX&>(dialog).ValueField();
-        dialog.show();
-        QTest::keyClicks(field, "7]");
-        fields << (dialog.focusWidget() == field ? field->text() : "");
-        return int(QDialog::Rejected);
+        dialog.show(), QTest::keyClicks(field, "7]");
+        return fields << (dialog.focusWidget() == field ? field->text() : ""), int(QDialog::Rejected);
     };
     EXPECT_EQ(EditCell(view, 1, range), nullptr);
     view->Grid().Select(2, range, 2, range);
     QTest::keyClicks(&view->Grid(), "[");
     QTest::keyClick(EditCell(view, 1, Column(view, DATATYPE)), Qt::Key_Tab);
     EXPECT_EQ(fields, QStringList({"", "[7]"}));
-    EXPECT_EQ(shown.size(), 2);
-    EXPECT_EQ(view->Grid().GetCol(), range);
-    EXPECT_FALSE(view->IsEditing());
-}
-
-// A column widened by hand keeps its width through an edit in it and a refill.
-TEST_F(WorkViewTest, AColumnWidenedByHandKeepsItsWidth) {
-    CWorkView* view = Open(param);
-    CVsflexgridn& grid = view->Grid();
-    const int c = Column(view, NAME) - 1, wide = grid.columnWidth(c) + 90;
-    const QPoint edge(grid.horizontalHeader()->sectionViewportPosition(c) + grid.columnWidth(c) - 1, 5);
-    QTest::mousePress(grid.horizontalHeader()->viewport(), Qt::LeftButton, {}, edge);
-    QTest::mouseMove(grid.horizontalHeader()->viewport(), edge + QPoint(90, 0));
-    QTest::mouseRelease(grid.horizontalHeader()->viewport(), Qt::LeftButton, {}, edge + QPoint(90, 0));
-    ASSERT_EQ(grid.columnWidth(c), wide);
-    QTest::keyClicks(EditCell(view, 1, c + 1), "S");
-    QTest::keyClick(grid.ActiveEditor(), Qt::Key_Return);
-    view->FillPartGrid();
-    EXPECT_EQ(grid.columnWidth(c), wide);
+    EXPECT_TRUE(shown.size() == 2 && view->Grid().GetCol() == range && !view->IsEditing());
 }
 
 TEST_F(WorkViewTest, BlockCopyPasteAndClearUndoToTheSameItems) {
@@ -491,7 +470,6 @@ TEST_F(WorkViewTest, ClipboardTextsFromOtherProgramsAndClamping) {
     EXPECT_TRUE(elems[2]->items.isEmpty());
     GetCommandManager()->Undo();
     EXPECT_EQ(elems[2]->label, "E3");
-
     // A block reaching past the last row: the rows left out are said.
     QApplication::clipboard()->setText("1\n2\n3\n");
     view->Select(4, name, 4, name);
@@ -669,6 +647,18 @@ TEST_F(WorkViewTest, ListsShowWholeChoicesColumnsFollowEditsAndAnEmptyPartTakesE
     QTest::keyClick(view->Grid().ActiveEditor(), Qt::Key_Return);
     EXPECT_GT(view->Grid().columnWidth(Column(view, NAME) - 1),
               view->Grid().fontMetrics().horizontalAdvance(QString(80, 'n')));
+    // A width given by hand stays through an edit in the column and a refill.
+    QHeaderView* header = view->Grid().horizontalHeader();
+    const int c = Column(view, NAME) - 1, wide = header->sectionSize(c) + 90;
+    const int edge = header->sectionViewportPosition(c) + header->sectionSize(c) - 1;
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, {edge, 5});
+    QTest::mouseMove(header->viewport(), {edge + 90, 5});
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, {edge + 90, 5});
+    ASSERT_EQ(header->sectionSize(c), wide);
+    QTest::keyClicks(EditCell(view, 1, c + 1), "S");
+    QTest::keyClick(view->Grid().ActiveEditor(), Qt::Key_Return);
+    view->FillPartGrid();
+    EXPECT_EQ(header->sectionSize(c), wide);
     CPELFM_PartInfo* empty = AddPart(*param->ownerSection, "Empty", PART_ENUM);  // as after deleting all
     view = Open(empty);
     view->SetMenuRunner([](QMenu& menu, const QPoint&) { return menu.actions()[5]; });  // add elements

@@ -330,8 +330,7 @@ TEST_F(EditRoutingRoadTest, EveryBuiltCommandIsOfferedWithAFileAndAGridOpen) {
     for (int id : {ID_EDIT_REDO, ID_EDIT_PASTE_REFERENCE}) EXPECT_FALSE(Enabled(id)) << id;
 }
 
-// Whatever would close the file, the window or the part window first ends the cell edit in progress as Enter
-// would, in either cell editor: what was typed is a change, and the question whether to save follows.
+// Whatever would close the file or a window ends either cell editor's edit as Enter would, before asking.
 TEST_F(EditRoutingRoadTest, EveryCloseEndsTheCellEditFirst) {
     CPELFM_ElemInfo* elem = view->GridPart()->Elems()[0];
     QString longValue = "long";
@@ -356,18 +355,16 @@ TEST_F(EditRoutingRoadTest, EveryCloseEndsTheCellEditFirst) {
             view->FillPartGrid();
             view->Select(1, nameCol, 1, nameCol);
             QTest::keyClick(&view->Grid(), Qt::Key_F2);
-            QWidget* editor = view->Grid().ActiveEditor();
-            ASSERT_EQ(qobject_cast<CellTextEdit*>(editor) != nullptr, value == longValue);
-            QTest::keyClicks(editor, typed);
+            ASSERT_EQ(qobject_cast<CellTextEdit*>(view->Grid().ActiveEditor()) != nullptr,
+                      value == longValue);
+            QTest::keyClicks(view->Grid().ActiveEditor(), typed);
             const qsizetype boxes = messages.Calls().size();
             if (asks) messages.QueueAnswer(IDCANCEL);
             close();
-            EXPECT_EQ(ValueOf(elem, NAME), typed) << value.size();
-            EXPECT_EQ(messages.Calls().size() - boxes, asks ? 1 : 0) << typed.toStdString();
+            EXPECT_TRUE(ValueOf(elem, NAME) == typed && messages.Calls().size() == boxes + (asks ? 1 : 0))
+                << typed.toStdString() << " " << value.size();
         }
-        ASSERT_TRUE(FocusTreeItem(TreeItem({"BLOCK", "Block0", "Memory0"})));
-        QTest::keyClick(&app->ProfileView()->Tree(), Qt::Key_Return);
-        view = ActiveView();
+        view = dynamic_cast<CWorkView*>(Frame().WorkViewManager().OpenPartView(0, elem->ownerPart));
     }
 }
 
@@ -375,14 +372,12 @@ TEST_F(EditRoutingRoadTest, EveryCloseEndsTheCellEditFirst) {
 TEST_F(EditRoutingRoadTest, ACloseTakenDuringTheExportsCheckStopsTheExport) {
     ASSERT_TRUE(Start(kV30, Write("Clean.pelp", CheckCleanProfileText())));
     GetCommandManager()->Clear();  // the name edited at the set-up
-    saver.answer = work.filePath("Exported.pelp");
     dialogs.onRun = [this](QDialog& dialog) {
         const int shown = dialog.exec();
         EXPECT_TRUE(Frame().TakeBlockedClose());  // the check still holds the model
         return shown;
     };
     ASSERT_TRUE(Trigger(ID_FILE_CREATE_PROFILE));
-    QCoreApplication::processEvents();
     EXPECT_TRUE(saver.initialNames.isEmpty() && !Frame().isVisible() && app->Utility().fileOpen == 0);
 }
 

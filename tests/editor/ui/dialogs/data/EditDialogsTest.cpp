@@ -218,7 +218,6 @@ TEST_F(EditDialogsTest, DataDialogEditsAndDeletesOnlyASelectedEntry) {
     EXPECT_EQ(Entries(*list), QStringList({"[1]A", "[2]B"}));
     EXPECT_TRUE(dialog.ValueField()->isReadOnly());
     EXPECT_FALSE(dialog.DeleteButton()->isEnabled());
-
     // A key that cannot move the current row selects it: Down on the last entry, or on a lone one.
     list->setCurrentRow(1, QItemSelectionModel::NoUpdate);
     QTest::keyClick(list, Qt::Key_Down);
