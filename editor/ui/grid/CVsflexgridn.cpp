@@ -437,6 +437,12 @@ void CVsflexgridn::currentChanged(const QModelIndex& current, const QModelIndex&
 }
 
 void CVsflexgridn::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    if (m_holdingKeys && !text.isEmpty() &&
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); })) {
+        m_heldKeys += text;
+        return;
+    }
     if (m_sink) {
         int key = event->key();
         m_sink->KeyDown(key, event->modifiers());

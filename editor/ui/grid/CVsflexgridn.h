@@ -1,6 +1,7 @@
 #pragma once
 #include <QPointer>
 #include <QTableView>
+#include <utility>
 #include <vector>
 
 #include "GridRange.h"
@@ -73,6 +74,10 @@ public:
     // double click), and whether Tab moved on into the cell from the edit of the one before.
     const QString& EditStartKeys() const { return m_editKeys; }
     bool EditMovedIn() const { return m_editMovedIn; }
+    // The keys typed on while an edit they started waits to open elsewhere are held, not handled, until
+    // taken.
+    void HoldTypedKeys(const QString& keys) { m_heldKeys = keys, m_holdingKeys = true; }
+    QString TakeHeldKeys() { return m_holdingKeys = false, std::exchange(m_heldKeys, {}); }
     QWidget* ActiveEditor() const { return IsEditing() ? m_editor.data() : nullptr; }
 
     // Where a menu opened from the keyboard points at a cell: inside the part of it that can be seen, in
@@ -131,6 +136,8 @@ private:
     int m_editCol = -1;
     QString m_editKeys;
     bool m_editMovedIn = false;
+    QString m_heldKeys;
+    bool m_holdingKeys = false;
     QPointer<QWidget> m_editor;
     std::vector<int> m_fittedWidths;  // per model column: the width AutoSize found, 0 once set otherwise
     std::vector<int> m_handWidths;    // per model column: the width dragged by hand, 0 for none

@@ -349,12 +349,14 @@ void CWorkView::StartEdit(int row, int col, bool& cancel) {
     SetEditing(true);
     if (!CellEditRules::OpensDataDialog(KindOfColumn(col), ElemOfRow(row))) return;
     cancel = true;
-    // Tab only arrives in the cell, so that a row is typed straight across; the keys that start an edit go
-    // on in the dialog.
-    if (m_grid->EditMovedIn())
-        SetEditing(false);
-    else
-        OpenDataDialog(row, col, m_grid->EditStartKeys());
+    // Tab only arrives in the cell, so that a row is typed straight across.
+    if (m_grid->EditMovedIn()) return SetEditing(false);
+    if (m_grid->EditStartKeys().isEmpty()) return OpenDataDialog(row, col);
+    // The keys that start the edit go on in the dialog, which opens once those typed behind them have reached
+    // the grid: the modal dialog would block the window they are on their way to, and they would be dropped.
+    m_grid->HoldTypedKeys(m_grid->EditStartKeys());
+    QMetaObject::invokeMethod(
+        this, [this, row, col] { OpenDataDialog(row, col, m_grid->TakeHeldKeys()); }, Qt::QueuedConnection);
 }
 
 void CWorkView::AfterEdit(int row, int col, bool committed) {

@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
-#include <algorithm>
 #include <utility>
 
 #include "CChgItemCommand.h"
@@ -76,8 +75,9 @@ CDialogEditDataEX::CDialogEditDataEX(const QStringList& texts, ICommandFrame* fr
     UpdateButtons();
 }
 
-void CDialogEditDataEX::BeginWithTyped(const QString& keys) {
-    if (keys.isEmpty() || !std::all_of(keys.begin(), keys.end(), [](QChar c) { return c.isPrint(); })) return;
+void CDialogEditDataEX::BeginWithTyped(QString keys) {
+    keys.removeIf([](QChar c) { return !c.isPrint(); });
+    if (keys.isEmpty()) return;
     if (m_editor.Count() == 1)
         m_list->setCurrentRow(0);  // selected: the value field holds it
     else

@@ -34,7 +34,7 @@ public:
     // Typing into the cell opened the dialog: the typed keys start the value field, with the caret after
     // them, as over a cell's text they would replace it: a lone value is replaced, otherwise a value is
     // added. Keys that type nothing (empty, Backspace) open the dialog as it is.
-    void BeginWithTyped(const QString& keys);
+    void BeginWithTyped(QString keys);
 
 public slots:
     void accept() override;

@@ -388,12 +388,12 @@ TEST_F(WorkViewTest, RangeOpensTheDataDialog) {
     QStringList fields;
     onDialog = [&](QDialog& dialog) {
         QLineEdit* field = static_cast<CDialogEditDataEX&>(dialog).ValueField();
-        dialog.show(), QTest::keyClicks(field, "7]");
+        dialog.show(), QTest::keyClicks(field, "]");
         return fields << (dialog.focusWidget() == field ? field->text() : ""), int(QDialog::Rejected);
     };
     EXPECT_EQ(EditCell(view, 1, range), nullptr);
     view->Grid().Select(2, range, 2, range);
-    QTest::keyClicks(&view->Grid(), "[");
+    QTest::keyClicks(&view->Grid(), "[7"), QApplication::processEvents();  // keys on their way go on in it
     QTest::keyClick(EditCell(view, 1, Column(view, DATATYPE)), Qt::Key_Tab);
     EXPECT_EQ(fields, QStringList({"", "[7]"}));
     EXPECT_TRUE(shown.size() == 2 && view->Grid().GetCol() == range && !view->IsEditing());
