@@ -8,12 +8,20 @@
 // printed are the medians over the rounds. Targets: F2, Enter and Escape within 0.3 s, a typed character
 // within 50 ms, the peak at most twice the value's size (as the editor holds it, in UTF-16).
 //
+// First it finds where the standard QPlainTextEdit stops answering within 100 ms, for values in lines of 64
+// characters and for values of one line: a QPlainTextEdit of its own (in a process of its own) is given the
+// value, shown with all of it selected, then three characters are typed at the end of the first line; the
+// slower of the two (the opening, the slowest key) counts. The size doubles until it misses, then is halved
+// in between four times. Below the thresholds set in CellTextEdit the grid edits in QPlainTextEdit; they
+// should lie under both points.
+//
 //   QT_QPA_PLATFORM=offscreen pel_cell_editor_bench [--sizes=32] [--one-line=8] [--dir=/tmp/pel_bench]
-//   [--runs=3]
+//   [--runs=3] [--no-threshold]
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -58,6 +66,95 @@ bool StoredAsTyped(const QString& stored, const QString& value) {
     while (at < v.size() && v[at] != u'\n' && v[at] != u'\r') ++at;
     return s.size() == v.size() + kTyped.size() && s.first(at) == v.first(at) &&
            s.sliced(at, kTyped.size()) == kTyped && s.sliced(at + kTyped.size()) == v.sliced(at);
+}
+
+// ---- where the standard editor stops answering
+
+constexpr double kAnswerMs = 100;
+
+// A text of that many characters like a comment's: words, in lines of 64 characters or in one line.
+QString CommentText(qsizetype chars, bool oneLine) {
+    static const QString words = QStringLiteral("the quick brown fox jumps over a lazy dog 0123456789 ");
+    QString text;
+    text.reserve(chars);
+    while (text.size() < chars) {
+        const qsizetype left = chars - text.size();
+        if (oneLine) {
+            text.append(QStringView(words).first(std::min(left, words.size())));
+        } else {
+            const QString line = words.repeated(2).left(63) + u'\n';
+            text.append(QStringView(line).first(std::min(left, line.size())));
+        }
+    }
+    return text;
+}
+
+// Opens the text in a QPlainTextEdit as the grid would and types three characters into its first line;
+// prints the milliseconds of the opening and of the slowest key.
+int PlainEditInChild(int argc, char** argv, qsizetype chars, bool oneLine) {
+    QApplication app(argc, argv);
+    const QString text = CommentText(chars, oneLine);
+    QPlainTextEdit edit;
+    edit.setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit.resize(800, 200);
+    Settle();
+    const double open = Timed([&] {
+        edit.setPlainText(text);
+        edit.show();
+        edit.selectAll();
+        edit.setFocus();
+    });
+    QTest::keyClick(&edit, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(&edit, Qt::Key_End);
+    Settle();
+    double key = 0;
+    for (QChar c : kTyped) key = std::max(key, Timed([&] { QTest::keyClicks(&edit, QString(c)); }));
+    std::printf("%.1f %.1f\n", open, key);
+    return 0;
+}
+
+struct PlainFigures {
+    double open = -1;
+    double key = -1;
+    bool Answers() const { return open >= 0 && std::max(open, key) <= kAnswerMs; }
+};
+
+PlainFigures MeasurePlain(const QString& self, qsizetype chars, bool oneLine, int runs) {
+    QList<double> opens, keys;
+    for (int r = 0; r < runs; ++r) {
+        const ChildRun run = RunChild({self, "--plain", QString::number(chars), oneLine ? "1" : "0"});
+        const QList<QByteArray> said = run.output.trimmed().split(' ');
+        if (!run.ok || said.size() != 2) return {};
+        opens << said[0].toDouble();
+        keys << said[1].toDouble();
+    }
+    return {Median(opens), Median(keys)};
+}
+
+QString Chars(qsizetype chars) {
+    return chars >= 1 << 20 ? QString("%1M").arg(chars / 1048576.0, 0, 'f', 2)
+                            : QString("%1K").arg(chars / 1024.0, 0, 'f', 0);
+}
+
+// The largest size at which the standard editor still answers within 100 ms, from `from` characters on;
+// prints each size tried.
+qsizetype PlainAnswersUpTo(const QString& self, qsizetype from, bool oneLine, int runs) {
+    std::printf("QPlainTextEdit on %s (open and show all selected / slowest typed key):\n",
+                oneLine ? "one line" : "lines of 64 characters");
+    const auto probe = [&](qsizetype chars) {
+        const PlainFigures f = MeasurePlain(self, chars, oneLine, runs);
+        std::printf("  %8s characters: %7.1f / %5.1f ms%s\n", qPrintable(Chars(chars)), f.open, f.key,
+                    f.Answers() ? "" : "  (over 100 ms)");
+        std::fflush(stdout);
+        return f.Answers();
+    };
+    qsizetype good = 0, bad = from;
+    while (bad <= (qsizetype(1) << 26) && probe(bad)) good = std::exchange(bad, bad * 2);
+    for (int i = 0; i < 4 && good > 0; ++i) {
+        const qsizetype middle = (good + bad) / 2;
+        (probe(middle) ? good : bad) = middle;
+    }
+    return good;
 }
 
 int EditInChild(int argc, char** argv, const QString& file) {
@@ -108,17 +205,45 @@ int main(int argc, char** argv) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         return EditInChild(argc, argv, QString::fromLocal8Bit(argv[2]));
     }
+    if (argc == 4 && QByteArray(argv[1]) == "--plain") {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        return PlainEditInChild(argc, argv, QByteArray(argv[2]).toLongLong(), QByteArray(argv[3]) == "1");
+    }
     BenchOptions options = ParseBenchOptions(argc, argv);
-    const bool oneLineGiven = options.rest.size() == 1 && options.rest[0].startsWith("--one-line=");
-    const int oneLineMB = oneLineGiven ? options.rest[0].mid(11).toInt() : 8;
-    if (oneLineMB < 1 || options.rest.size() > (oneLineGiven ? 1 : 0)) {
-        std::fprintf(stderr, "usage: %s [--sizes=32] [--one-line=8] [--dir=DIR] [--runs=3]\n", argv[0]);
+    int oneLineMB = 8;
+    bool threshold = true, usage = false;
+    for (const QByteArray& option : std::as_const(options.rest)) {
+        if (option.startsWith("--one-line="))
+            oneLineMB = option.mid(11).toInt();
+        else if (option == "--no-threshold")
+            threshold = false;
+        else
+            usage = true;
+    }
+    if (oneLineMB < 1 || usage) {
+        std::fprintf(stderr,
+                     "usage: %s [--sizes=32] [--one-line=8] [--dir=DIR] [--runs=3] [--no-threshold]\n",
+                     argv[0]);
         return 2;
     }
     bool sizesGiven = false;
     for (int i = 1; i < argc; ++i) sizesGiven = sizesGiven || QByteArray(argv[i]).startsWith("--sizes=");
     if (!sizesGiven) options.sizes = {32};
     const QString self = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath();
+    int missed = 0;
+    if (threshold) {
+        const qsizetype lines = PlainAnswersUpTo(self, 256 << 10, false, options.runs);
+        const qsizetype line = PlainAnswersUpTo(self, 8 << 10, true, options.runs);
+        const bool below = CellTextEdit::kPlainChars <= lines && CellTextEdit::kPlainLineChars <= line;
+        std::printf(
+            "QPlainTextEdit answers within %.0f ms up to %s characters in lines of 64 and %s in one line; "
+            "the "
+            "grid edits in it up to %s characters and lines of %s (%s)\n",
+            kAnswerMs, qPrintable(Chars(lines)), qPrintable(Chars(line)),
+            qPrintable(Chars(CellTextEdit::kPlainChars)), qPrintable(Chars(CellTextEdit::kPlainLineChars)),
+            below ? "below both: met" : "MISSED");
+        missed += !below;
+    }
 
     struct Value {
         QString what;
@@ -140,7 +265,6 @@ int main(int argc, char** argv) {
     values.append({QString("a COMMENT of %1 MB without a line break").arg(oneLineMB),
                    options.dir + QString("/cell_editor_%1MB_one_line.pelp").arg(oneLineMB), oneLine});
 
-    int missed = 0;
     for (const Value& v : values) {
         if (!EnsureProfile(v.file, v.shape)) return 1;
         std::printf("%s (%.1f MB file); %d rounds\n", qPrintable(v.what),

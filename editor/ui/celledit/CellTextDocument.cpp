@@ -1,5 +1,6 @@
 #include "CellTextDocument.h"
 
+#include <QTextBoundaryFinder>
 #include <algorithm>
 
 namespace {
@@ -19,9 +20,9 @@ void AddBreaks(QStringView text, qsizetype offset, std::vector<qsizetype>& break
     }
 }
 
-bool Joined(QChar first, QChar second) {
-    return (first == u'\r' && second == u'\n') || (first.isHighSurrogate() && second.isLowSurrogate());
-}
+// How far around a position a character's or a word's bounds are looked for.
+constexpr qsizetype kClusterReach = 32;
+constexpr qsizetype kWordReach = 512;
 
 }  // namespace
 
@@ -81,9 +82,18 @@ QString CellTextDocument::Mid(qsizetype pos, qsizetype length) const {
 
 bool CellTextDocument::IsUnchanged() const {
     const QString& value = m_buffers[0].text;
-    if (m_pieces.empty()) return value.isEmpty();
-    const Piece& only = m_pieces.front();
-    return m_pieces.size() == 1 && only.buffer == 0 && only.start == 0 && only.length == value.size();
+    if (m_length != value.size()) return false;
+    qsizetype at = 0;
+    for (const Piece& piece : m_pieces) {
+        if (piece.buffer != 0 || piece.start != at) {
+            // Put back by an undo or pasted as it was: the same text all the same.
+            const QStringView text(m_buffers[piece.buffer].text);
+            if (text.sliced(piece.start, piece.length) != QStringView(value).sliced(at, piece.length))
+                return false;
+        }
+        at += piece.length;
+    }
+    return true;
 }
 
 QString CellTextDocument::Text() const {
@@ -150,24 +160,51 @@ qsizetype CellTextDocument::Append(QStringView text) {
 }
 
 void CellTextDocument::Replace(qsizetype pos, qsizetype length, QStringView text) {
+    Pieces typed;
+    if (!text.isEmpty()) typed.push_back(MakePiece(1, Append(text), text.size()));
+    Put(pos, length, typed);
+}
+
+CellTextDocument::Pieces CellTextDocument::PiecesOf(qsizetype pos, qsizetype length) const {
+    pos = std::clamp<qsizetype>(pos, 0, m_length);
+    length = std::clamp<qsizetype>(length, 0, m_length - pos);
+    Pieces out;
+    qsizetype start = 0;
+    for (size_t i = PieceAt(pos, &start); length > 0; start += m_pieces[i++].length) {
+        const Piece& piece = m_pieces[i];
+        const qsizetype offset = pos - start;
+        const qsizetype take = std::min(length, piece.length - offset);
+        out.push_back(MakePiece(piece.buffer, piece.start + offset, take));
+        pos += take;
+        length -= take;
+    }
+    return out;
+}
+
+qsizetype CellTextDocument::LengthOf(const Pieces& pieces) {
+    qsizetype length = 0;
+    for (const Piece& piece : pieces) length += piece.length;
+    return length;
+}
+
+void CellTextDocument::Put(qsizetype pos, qsizetype length, const Pieces& pieces) {
     pos = std::clamp<qsizetype>(pos, 0, m_length);
     length = std::clamp<qsizetype>(length, 0, m_length - pos);
     size_t end = Split(pos + length);
-    const size_t pieces = m_pieces.size();
+    const size_t count = m_pieces.size();
     const size_t first = Split(pos);
-    end += m_pieces.size() - pieces;
+    end += m_pieces.size() - count;
     for (size_t i = first; i < end; ++i) {
         m_length -= m_pieces[i].length;
         m_breaks -= m_pieces[i].breaks;
     }
     m_pieces.erase(m_pieces.begin() + first, m_pieces.begin() + end);
-    if (!text.isEmpty()) {
-        const Piece typed = MakePiece(1, Append(text), text.size());
-        m_pieces.insert(m_pieces.begin() + first, typed);
-        m_length += typed.length;
-        m_breaks += typed.breaks;
-        Mend(first + 1);
+    m_pieces.insert(m_pieces.begin() + first, pieces.begin(), pieces.end());
+    for (const Piece& piece : pieces) {
+        m_length += piece.length;
+        m_breaks += piece.breaks;
     }
+    if (!pieces.empty()) Mend(first + pieces.size());
     Mend(first);
 }
 
@@ -195,16 +232,77 @@ void CellTextDocument::Mend(size_t index) {
 qsizetype CellTextDocument::Previous(qsizetype pos) const {
     pos = std::clamp<qsizetype>(pos, 0, m_length);
     if (pos == 0) return 0;
-    return pos >= 2 && Joined(At(pos - 2), At(pos - 1)) ? pos - 2 : pos - 1;
+    const qsizetype from = std::max<qsizetype>(0, pos - kClusterReach);
+    const QString text = Mid(from, std::min(m_length, pos + kClusterReach) - from);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    finder.setPosition(pos - from);
+    const qsizetype at = finder.toPreviousBoundary();
+    return at < 0 ? from : from + at;
 }
 
 qsizetype CellTextDocument::Next(qsizetype pos) const {
     pos = std::clamp<qsizetype>(pos, 0, m_length);
     if (pos == m_length) return pos;
-    return Joined(At(pos), At(pos + 1)) ? pos + 2 : pos + 1;
+    const qsizetype from = std::max<qsizetype>(0, pos - kClusterReach);
+    const qsizetype to = std::min(m_length, pos + kClusterReach);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, Mid(from, to - from));
+    finder.setPosition(pos - from);
+    const qsizetype at = finder.toNextBoundary();
+    return at < 0 ? to : from + at;
 }
 
 qsizetype CellTextDocument::Valid(qsizetype pos) const {
     pos = std::clamp<qsizetype>(pos, 0, m_length);
-    return pos > 0 && Joined(At(pos - 1), At(pos)) ? pos - 1 : pos;
+    if (pos == 0 || pos == m_length) return pos;
+    const qsizetype from = std::max<qsizetype>(0, pos - kClusterReach);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme,
+                               Mid(from, std::min(m_length, pos + kClusterReach) - from));
+    finder.setPosition(pos - from);
+    if (finder.isAtBoundary()) return pos;
+    const qsizetype at = finder.toPreviousBoundary();
+    return at < 0 ? from : from + at;
+}
+
+qsizetype CellTextDocument::NextWord(qsizetype pos) const {
+    pos = std::clamp<qsizetype>(pos, 0, m_length);
+    const qsizetype lineEnd = LineEnd(LineOf(pos));
+    if (pos >= lineEnd) return Next(pos);
+    const qsizetype from = std::max(LineStart(LineOf(pos)), pos - kWordReach);
+    const qsizetype to = std::min(lineEnd, pos + kWordReach);
+    const QString text = Mid(from, to - from);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text);
+    finder.setPosition(pos - from);
+    for (qsizetype at = finder.toNextBoundary(); at >= 0; at = finder.toNextBoundary())
+        if (at == text.size() || !text[at].isSpace()) return from + at;
+    return to;
+}
+
+qsizetype CellTextDocument::PreviousWord(qsizetype pos) const {
+    pos = std::clamp<qsizetype>(pos, 0, m_length);
+    const qsizetype lineStart = LineStart(LineOf(pos));
+    if (pos <= lineStart) return Previous(pos);
+    const qsizetype from = std::max(lineStart, pos - kWordReach);
+    const QString text = Mid(from, std::min(m_length, pos + 1) - from);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text);
+    finder.setPosition(pos - from);
+    for (qsizetype at = finder.toPreviousBoundary(); at >= 0; at = finder.toPreviousBoundary())
+        if (at == 0 || !text[at].isSpace()) return from + at;
+    return from;
+}
+
+std::pair<qsizetype, qsizetype> CellTextDocument::WordAt(qsizetype pos) const {
+    pos = std::clamp<qsizetype>(pos, 0, m_length);
+    const qsizetype line = LineOf(pos);
+    const qsizetype lineStart = LineStart(line), lineEnd = LineEnd(line);
+    if (lineStart == lineEnd) return {pos, pos};
+    if (pos == lineEnd) pos = Previous(pos);  // past the last word: that word
+    const qsizetype from = std::max(lineStart, pos - kWordReach);
+    const qsizetype to = std::min(lineEnd, pos + kWordReach);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, Mid(from, to - from));
+    finder.setPosition(pos - from);
+    qsizetype start = finder.isAtBoundary() ? pos - from : finder.toPreviousBoundary();
+    if (start < 0) start = 0;
+    finder.setPosition(start);
+    const qsizetype end = finder.toNextBoundary();
+    return {from + start, end < 0 ? to : from + end};
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <utility>
 #include <vector>
 
 // The text of the long-value cell editor. The value is kept as it came (shared with the grid, never copied
@@ -8,9 +9,20 @@
 // costs one pass over it, and a key costs what it changes, however long the value.
 //
 // A line ends at "\r\n", "\n" or a lone "\r", as the text has them. Positions count UTF-16 units; the
-// editor keeps its positions out of a "\r\n" and a surrogate pair (Valid).
+// editor keeps its positions between grapheme clusters (Valid): "\r\n", a surrogate pair and a letter with
+// its combining marks are each one character.
 class CellTextDocument {
 public:
+    // A run of one of the buffers. Both only grow while the text is edited, so a run names its text for as
+    // long as the document lives: what an undo puts back costs no copy.
+    struct Piece {
+        int buffer;
+        qsizetype start;
+        qsizetype length;
+        qsizetype breaks;
+    };
+    using Pieces = std::vector<Piece>;
+
     explicit CellTextDocument(const QString& text = {});
 
     qsizetype Length() const { return m_length; }
@@ -23,27 +35,34 @@ public:
     QString Mid(qsizetype pos, qsizetype length) const;
     // The whole text; the value itself while the pieces are the value unchanged.
     QString Text() const;
+    // Whether the text is the value it was made with, also when an edit put the same text back.
     bool IsUnchanged() const;
 
     // Replaces [pos, pos + length) by the text as given.
     void Replace(qsizetype pos, qsizetype length, QStringView text);
+    // The text of [pos, pos + length) as held, to be put back later with Put.
+    Pieces PiecesOf(qsizetype pos, qsizetype length) const;
+    void Put(qsizetype pos, qsizetype length, const Pieces& pieces);
+    static qsizetype LengthOf(const Pieces& pieces);
 
-    // The positions one character before and after pos: "\r\n" and a surrogate pair are one character.
+    // The positions one character before and after pos (grapheme clusters: "\r\n" is one character).
     qsizetype Previous(qsizetype pos) const;
     qsizetype Next(qsizetype pos) const;
-    // pos within the text, moved back out of a "\r\n" or a surrogate pair.
+    // pos within the text, moved back to the start of the character it falls in.
     qsizetype Valid(qsizetype pos) const;
+    // Where Ctrl+Right and Ctrl+Left take the caret: the start of the next word (or of the punctuation
+    // after the one at pos) past any blanks, or the line's end; the start of the word before. From a line's
+    // end or start, the next or previous line. Words are those of QTextBoundaryFinder, looked for within a
+    // reach of the position, so a move costs the same in a line of any length.
+    qsizetype NextWord(qsizetype pos) const;
+    qsizetype PreviousWord(qsizetype pos) const;
+    // The word (or run of blanks or punctuation) at pos, as a double click selects it.
+    std::pair<qsizetype, qsizetype> WordAt(qsizetype pos) const;
 
 private:
     struct Buffer {
         QString text;
         std::vector<qsizetype> breaks;  // where its lines end: a "\n", or a "\r" not followed by one
-    };
-    struct Piece {
-        int buffer;
-        qsizetype start;
-        qsizetype length;
-        qsizetype breaks;
     };
 
     // The piece holding pos (the piece count at the end) and the position it starts at.

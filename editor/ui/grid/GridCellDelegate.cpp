@@ -32,10 +32,9 @@ class PlainCellEdit : public QPlainTextEdit {
 public:
     explicit PlainCellEdit(QWidget* parent) : QPlainTextEdit(parent) {
         connect(document(), &QTextDocument::contentsChange, this, [this](int from, int removed, int added) {
-            if (removed == added) return;  // a change of format, or of as many characters: the text tells
-            m_changedFrom = m_changedFrom < 0 ? from : std::min(m_changedFrom, qsizetype(from));
-            const qsizetype tail = std::max(0, document()->characterCount() - 1 - from - added);
-            m_unchangedTail = m_unchangedTail < 0 ? tail : std::min(m_unchangedTail, tail);
+            // A change of format, or of as many characters, leaves the text to tell; an input method's
+            // event notes its own change.
+            if (removed != added && !m_composing) Note(from, added);
         });
     }
     void SetValue(const QString& value) {
@@ -56,6 +55,24 @@ public:
     }
 
 protected:
+    // The document reports an input method's commit as a change of its whole line (the composition is
+    // drawn in the line's layout), line break included: the change is taken from the event instead.
+    void inputMethodEvent(QInputMethodEvent* event) override {
+        const QTextCursor cursor = textCursor();
+        const qsizetype start = cursor.selectionStart(), end = cursor.selectionEnd();
+        const qsizetype count = document()->characterCount();
+        m_composing = true;
+        QPlainTextEdit::inputMethodEvent(event);
+        m_composing = false;
+        if (event->commitString().isEmpty() && event->replacementLength() == 0 &&
+            document()->characterCount() == count)
+            return;
+        // The selection and the span the event names beside the caret, in the text before the event.
+        const qsizetype from = std::min(start, start + event->replacementStart());
+        const qsizetype to = std::max(end, end + event->replacementStart() + event->replacementLength());
+        Note(from, document()->characterCount() - count + (to - from));
+    }
+
     // The document makes a new line of a paragraph separator and of its frame marks (U+2029, U+FDD0, U+FDD1):
     // pasted or dropped, they are kept where they land and stored as the characters they were.
     void insertFromMimeData(const QMimeData* source) override {
@@ -92,9 +109,17 @@ private:
         QChar character;
     };
 
+    // The text from `from` on, `added` characters long, was typed.
+    void Note(qsizetype from, qsizetype added) {
+        m_changedFrom = m_changedFrom < 0 ? from : std::min(m_changedFrom, from);
+        const qsizetype tail = std::max<qsizetype>(0, document()->characterCount() - 1 - from - added);
+        m_unchangedTail = m_unchangedTail < 0 ? tail : std::min(m_unchangedTail, tail);
+    }
+
     QString m_value;
     qsizetype m_changedFrom = -1;
     qsizetype m_unchangedTail = -1;
+    bool m_composing = false;
     QList<PastedBreak> m_pasted;
 };
 
@@ -143,7 +168,7 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         connect(combo, &QComboBox::editTextChanged, &m_grid, &CVsflexgridn::RefitEditor);
         editor = combo;
     } else if (CellTextEdit::Suits(index.data(Qt::EditRole).toString())) {
-        // A plain text editor would lay out and store all of a value this long before it shows.
+        // The standard editor would lay out and store all of a value this long before it shows.
         auto* text = new CellTextEdit(parent);
         connect(text, &CellTextEdit::textChanged, &m_grid, &CVsflexgridn::RefitEditor);
         editor = text;
@@ -201,8 +226,15 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
 void GridCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                                             const QModelIndex& index) const {
     QStyledItemDelegate::updateEditorGeometry(editor, option, index);
-    editor->setGeometry(
-        CellEditRules::EditorRect(editor->geometry(), WantedWidth(editor), m_grid.viewport()->rect()));
+    const QRect visible = m_grid.viewport()->rect();
+    QRect rect = CellEditRules::EditorRect(editor->geometry(), WantedWidth(editor), visible);
+    // A value of several lines is edited several lines high, within the visible area.
+    if (auto* cell = qobject_cast<CellTextEdit*>(editor)) {
+        rect.setHeight(std::min(std::max(rect.height(), cell->WantedHeight()), visible.height()));
+        if (rect.bottom() > visible.bottom()) rect.moveBottom(visible.bottom());
+        if (rect.top() < visible.top()) rect.moveTop(visible.top());
+    }
+    editor->setGeometry(rect);
 }
 
 // The width that shows the editor's text, measured on what a cell would show of it; a text too long for

@@ -116,16 +116,27 @@ void LoadEveryPart(CPELFM_ProfileInfo& root) {
     }
 }
 
-// One load and check of a profile: the check's time over the load's.
-double CheckPerLoad(const QString& path) {
+struct LoadAndCheck {
+    qint64 loadNs = 0;
+    qint64 checkNs = 0;
+    qsizetype findings = 0;
+    double Ratio() const { return double(checkNs) / double(std::max<qint64>(loadNs, 1)); }
+};
+
+// One load of the profile with every part, then its check.
+LoadAndCheck Run(const QString& path) {
     QElapsedTimer timer;
     timer.start();
     auto root = std::make_unique<CPELFM_ProfileInfo>(path, 0);
     LoadEveryPart(*root);
-    const qint64 loaded = timer.nsecsElapsed();
+    LoadAndCheck run;
+    run.loadNs = timer.nsecsElapsed();
     QList<_ST_PEL_CHECK_MESSAGE> messages;
     RunProfileCheck(CheckFormat::Format30(), nullptr, root.get(), messages);
-    return double(timer.nsecsElapsed() - loaded) / double(std::max<qint64>(loaded, 1));
+    run.checkNs = timer.nsecsElapsed() - run.loadNs;
+    run.findings = messages.size();
+    benchmark::DoNotOptimize(messages);
+    return run;
 }
 
 double Median(std::vector<double> v) {
@@ -140,8 +151,8 @@ double GrowthInAlternatingRounds() {
     std::vector<double> growth;
     for (int round = 0; round < 9; ++round) {
         std::vector<double> small;
-        for (int i = 0; i < 100; ++i) small.push_back(CheckPerLoad(ProfileFile(1000)));
-        growth.push_back(CheckPerLoad(ProfileFile(100000)) / Median(small) - 1.0);
+        for (int i = 0; i < 100; ++i) small.push_back(Run(ProfileFile(1000)).Ratio());
+        growth.push_back(Run(ProfileFile(100000)).Ratio() / Median(small) - 1.0);
     }
     return Median(growth);
 }
@@ -153,26 +164,17 @@ void BM_CheckAgainstLoad(benchmark::State& state) {
     qsizetype findings = 0;
     std::vector<double> ratios;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        auto root = std::make_unique<CPELFM_ProfileInfo>(path, 0);
-        LoadEveryPart(*root);
-        const qint64 loaded = timer.nsecsElapsed();
-        QList<_ST_PEL_CHECK_MESSAGE> messages;
-        RunProfileCheck(CheckFormat::Format30(), nullptr, root.get(), messages);
-        const qint64 checked = timer.nsecsElapsed() - loaded;
-        state.SetIterationTime(double(checked) / 1e9);
-        loadSeconds += double(loaded) / 1e9;
-        checkSeconds += double(checked) / 1e9;
-        ratios.push_back(double(checked) / double(std::max<qint64>(loaded, 1)));
-        findings = messages.size();
-        benchmark::DoNotOptimize(messages);
+        const LoadAndCheck run = Run(path);
+        state.SetIterationTime(double(run.checkNs) / 1e9);
+        loadSeconds += double(run.loadNs) / 1e9;
+        checkSeconds += double(run.checkNs) / 1e9;
+        ratios.push_back(run.Ratio());
+        findings = run.findings;
     }
     const double n = double(state.iterations());
     state.counters["load_ms"] = loadSeconds / n * 1e3;
     state.counters["check_ms"] = checkSeconds / n * 1e3;
-    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
-    state.counters["check_per_load"] = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
+    state.counters["check_per_load"] = ratios.empty() ? 0.0 : Median(ratios);
     state.counters["findings"] = double(findings);
 }
 

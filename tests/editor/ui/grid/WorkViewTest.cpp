@@ -669,7 +669,7 @@ TEST_F(WorkViewTest, ListsShowWholeChoicesColumnsFollowEditsAndAnEmptyPartTakesE
 // A value of megabytes: the cell shows the piece of it a screen can show, from its start; a copy and an edit
 // take it whole. In a narrow column the editor widens to show what is typed.
 TEST_F(WorkViewTest, LongValuesAreShownInPartAndNarrowCellsEditedWide) {
-    const QString value = QString("comment line of a long value\n").repeated(1 << 15);
+    const QString value = QString("comment line of a long value\n").repeated(1 << 16);
     AddItem(*param->Elems()[0], COMMENT, {value});
     CWorkView* view = Open(param);
     CVsflexgridn& grid = view->Grid();
@@ -707,8 +707,15 @@ void Press(QWidget* widget, const QString& keys) {
 // value's own line breaks, and an edit left unchanged records nothing. Values no cell shows whole are edited
 // in CellTextEdit, the others in the plain editor.
 TEST_F(WorkViewTest, CellEditsStoreWhatWasTypedAndNothingElse) {
-    const QString pad = QString("\nline of a long comment").repeated(800);  // more than a cell shows
+    // Lines, then one longer than the standard editor takes.
+    const QString pad = QString("\nline of a long comment").repeated(20) + "\n" +
+                        QString("long line ").repeated(CellTextEdit::kPlainLineChars / 10 + 1) + "end";
     const QString lines = "ab\r\ncd\nef" + pad;
+    // A page down from the first line goes eight lines down (the editor is eight lines high): to the sixth
+    // "line of".
+    qsizetype eighth = -1;
+    for (int i = 0; i < 6; ++i) eighth = lines.indexOf("line of", eighth + 1);
+    const QString paged = QString(lines).insert(eighth, '#');
     using Act = std::function<void(QWidget*)>;
     struct Case {
         std::string name;
@@ -733,6 +740,19 @@ TEST_F(WorkViewTest, CellEditsStoreWhatWasTypedAndNothingElse) {
                       Qt::Key_Return,
                       value.left(1) + "\r\nx" + value.mid(1) + pad});
     }
+    // An input method composes beside the value's own line break, then commits.
+    const Act compose = [](QWidget* editor) {
+        for (const char* preedit : {"に", "にほ"}) {
+            QInputMethodEvent composing(QString::fromUtf8(preedit), {});
+            QApplication::sendEvent(editor, &composing);
+        }
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf8("日本"));
+        QApplication::sendEvent(editor, &commit);
+    };
+    for (const QString lineBreak : {"\n", "\r\n", "\r"})
+        cases.append({"input method beside a line break", "abc" + lineBreak + "line two", "Ctrl+Home|End",
+                      compose, Qt::Key_Return, QString::fromUtf8("abc日本") + lineBreak + "line two"});
     CWorkView* view = nullptr;
     cases += QList<Case>{
         {"plain editor: line break typed",
@@ -758,7 +778,7 @@ TEST_F(WorkViewTest, CellEditsStoreWhatWasTypedAndNothingElse) {
          "Ctrl+Home|PgDown|\"#|Ctrl+End|\"!",
          {},
          Qt::Key_Return,
-         "ab\r\n#cd\nef" + pad + "!"},
+         paged + "!"},
         {"Shift selects, typing replaces",
          lines,
          "Ctrl+Home|Shift+Down|Shift+End|\"X",
@@ -791,7 +811,8 @@ TEST_F(WorkViewTest, CellEditsStoreWhatWasTypedAndNothingElse) {
          Qt::Key_Return, QString::fromUtf8("日本") + lines},
         {"mouse drag", lines, "Ctrl+Home",
          [](QWidget* editor) {
-             const int y = editor->height() / 2, x = 4 + editor->fontMetrics().horizontalAdvance("ab");
+             const int y = 4 + editor->fontMetrics().lineSpacing() / 2,
+                       x = 4 + editor->fontMetrics().horizontalAdvance("ab");
              QTest::mousePress(editor, Qt::LeftButton, {}, QPoint(1, y));
              QMouseEvent drag(QEvent::MouseMove, QPointF(x, y), editor->mapToGlobal(QPointF(x, y)),
                               Qt::NoButton, Qt::LeftButton, {});
@@ -800,6 +821,23 @@ TEST_F(WorkViewTest, CellEditsStoreWhatWasTypedAndNothingElse) {
              QTest::keyClicks(editor, "Q");
          },
          Qt::Key_Return, "Q\r\ncd\nef" + pad},
+        {"a right click opens the editor's menu, whose Delete acts in the editor", lines,
+         "Ctrl+Home|Shift+Right",
+         [&](QWidget* editor) {
+             view->SetMenuRunner([](QMenu&, const QPoint&) -> QAction* {
+                 ADD_FAILURE() << "the grid's menu opened";
+                 return nullptr;
+             });
+             const QPoint below(10, editor->height() - 5);  // over the next rows
+             QTest::mousePress(editor, Qt::RightButton, {}, below);
+             QContextMenuEvent menu(QContextMenuEvent::Mouse, below, editor->mapToGlobal(below));
+             QApplication::sendEvent(editor, &menu);
+             auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+             ASSERT_NE(shown, nullptr);
+             shown->findChild<QAction*>("edit-delete")->trigger();
+             shown->close();
+         },
+         Qt::Key_Return, "b\r\ncd\nef" + pad},
         {"Escape drops what was typed", lines, "\"zz|Ctrl+Return", {}, Qt::Key_Escape, lines},
     };
     const QString kept = QString::fromUtf16(u"x\u2029y\ufdd0z");  // characters the plain editor breaks at
@@ -817,8 +855,7 @@ TEST_F(WorkViewTest, CellEditsStoreWhatWasTypedAndNothingElse) {
         const int before = Undos();
         QWidget* editor = EditCell(view, 5 + i, comment);
         ASSERT_NE(editor, nullptr) << c.name;
-        EXPECT_EQ(qobject_cast<CellTextEdit*>(editor) != nullptr, c.value.size() > CellText::kShownChars)
-            << c.name;
+        EXPECT_EQ(qobject_cast<CellTextEdit*>(editor) != nullptr, CellTextEdit::Suits(c.value)) << c.name;
         Press(editor, c.keys);
         if (c.act) c.act(editor);
         QTest::keyClick(editor, c.end);
