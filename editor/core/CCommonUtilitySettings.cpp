@@ -15,7 +15,7 @@
 namespace {
 
 // Another program changed the file since this editor read or wrote it: overwrite?
-constexpr int IDS_CHANGED_MEANWHILE = 62190;
+constexpr int IDS_CHANGED_MEANWHILE = 62200;
 
 const QString kItemPath = QStringLiteral("./Setting[@label='SystemSetting']/SettingItem[@label='%1']");
 

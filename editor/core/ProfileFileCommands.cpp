@@ -55,8 +55,8 @@ constexpr int IDS_OPENING = 62151;
 constexpr int IDS_STAGE_FIRST = 62152;     // one text per stage, in stage order
 constexpr int IDS_FILE_IN_FOLDER = 62159;  // how the messages of an open name the file
 // Another program changed or deleted a file since this editor read or wrote it: overwrite?
-constexpr int IDS_CHANGED_MEANWHILE = 62190;
-constexpr int IDS_DELETED_MEANWHILE = 62191;
+constexpr int IDS_CHANGED_MEANWHILE = 62200;
+constexpr int IDS_DELETED_MEANWHILE = 62201;
 constexpr int DEVICE_MODEL_KIND_ALTERNATE = 9;
 
 const QString kAlternateProfile = QStringLiteral("epelp");

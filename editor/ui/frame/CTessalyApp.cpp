@@ -288,6 +288,8 @@ QStringList CTessalyApp::AcceptedFileExtensions() const {
 }
 
 int CTessalyApp::AskSaveModified() {
+    // Every way that could lose changes asks here first: a cell edit still open counts as one of them.
+    if (m_frame) m_frame->FinishCellEdits();
     return m_files->AskSaveModified();
 }
 

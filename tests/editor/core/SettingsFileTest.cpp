@@ -261,7 +261,7 @@ TEST_F(SettingsFileTest, TwoEditorsKeepEachOthersChanges) {
         EXPECT_EQ(asked.Calls().size() - boxes, step.answer ? 1 : 0) << step.rule;
         EXPECT_TRUE(!step.answer ||
                     asked.Calls().last().text ==
-                        FormatResourceMessage(folder.strings, {folder.File(kSettings)}, 62190))
+                        FormatResourceMessage(folder.strings, {folder.File(kSettings)}, 62200))
             << step.rule;
     }
 }

@@ -651,7 +651,7 @@ TEST_F(FileCommandsTest, AFileAnotherProgramWroteIsOverwrittenOnlyAfterAYes) {
         QStringList asked;
         for (const auto& call : messages.Calls().mid(mark))
             if (call.style == (MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)) asked << call.text;
-        const int question = c.other == DELETES ? 62191 : 62190;
+        const int question = c.other == DELETES ? 62201 : 62200;
         EXPECT_EQ(asked, c.answer ? QStringList{FormatResourceMessage(app->Strings(), {target}, question)}
                                   : QStringList{})
             << row;
