@@ -9,6 +9,8 @@
 
 #include "CPELFM_NodeBase.h"
 
+class ContentHash;
+
 // What the caller of a file's load may follow and stop, from the loading thread.
 struct ProfileLoadControl {
     std::function<void(int stage)> stage;  // each CPELFM_ProfileInfo::LoadStage as it begins
@@ -16,6 +18,8 @@ struct ProfileLoadControl {
     std::function<void(qint64 read, qint64 size)> bytesRead;
     // Setting it (from another thread) stops the reading, which then throws XmlReadCancelled.
     const std::atomic<bool>* cancel = nullptr;
+    // Takes the bytes of the file as the pass that builds the tree reads them.
+    ContentHash* contentHash = nullptr;
 };
 
 // The root of a profile tree: header values, the file path and the sections.

@@ -9,7 +9,7 @@
 namespace Internal {
 
 XmlEventReader::Control ReadControl(const CPELFM_ProfileInfo::LoadControl& control) {
-    return {control.cancel, control.bytesRead};
+    return {control.cancel, control.bytesRead, control.contentHash};
 }
 
 void TranslateReadErrors(const std::function<void()>& read) {

@@ -118,7 +118,7 @@ void WriteSectionNodes(const ProjectXmlNames& names, XmlStreamWriter& out, CPELF
 }
 
 int SaveProfileDocument(CPELFM_ProfileInfo* root, IProfilePlugin* profilePlugin, const IStringSource& texts,
-                        const QString& filePath) {
+                        const QString& filePath, FileFingerprint* written) {
     if (!root) throw CPELFM_NULL_Exception();
 
     QString namespaceUri, schemaLocation;
@@ -147,5 +147,6 @@ int SaveProfileDocument(CPELFM_ProfileInfo* root, IProfilePlugin* profilePlugin,
     }
     out->EndElement();
     CommitProfileXmlStream(*out);
+    if (written) *written = out->Written();
     return 0;
 }

@@ -41,9 +41,10 @@ struct ProjectXmlNames {
 // XML cannot carry and CPELFM_WriteFileException when the file could not be written; in every case
 // the previous file is left as it was. The document is streamed to the file as the tree is walked.
 // Saving trims section comments, part label2 texts and part comments in the model, loads every part,
-// sets each element's row index and reclassifies every written item.
+// sets each element's row index and reclassifies every written item. written, when given, takes what the
+// saved file holds.
 int SaveProfileDocument(CPELFM_ProfileInfo* root, IProfilePlugin* profilePlugin, const IStringSource& texts,
-                        const QString& filePath);
+                        const QString& filePath, FileFingerprint* written = nullptr);
 
 // One level each, streamed into the open element of the writer.
 void WriteSectionNodes(const ProjectXmlNames& names, XmlStreamWriter& out, CPELFM_SectionInfo& section);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -16,6 +17,7 @@ class CPELFM_SectionInfo;
 class CPELFM_PartInfo;
 class IStringSource;
 class IMessagePresenter;
+class XmlDocument;
 class XmlNode;
 
 // The application-wide service object: the open profile, the settings, the plug-ins and the lists the
@@ -52,9 +54,13 @@ public:
     QString SettingsFilePath() const;
     QString ProgramSettingsFilePath() const;
     void LoadSettingsFile(const QString& path);
+    // Writes into the file, read again, only what was changed here since this editor last read or wrote
+    // it; nothing when nothing was. Asks first when another program changed the same items meanwhile:
+    // 1 when the user said No, and nothing was written.
     int WriteSettingsFile();
     // Writes the settings file; a failed write is reported with 10008 under the name of the operation
-    // (a string id), naming the file and the system's reason. False when it failed.
+    // (a string id), naming the file and the system's reason. False when it failed or the user kept
+    // another program's changes.
     bool WriteSettingsFileReported(int operationId);
     void ReadSystemSettings(const XmlNode& settingsRoot);
     void ReadProfileTypeSubItems(const XmlNode& profileTypeElement, _PROFILE_TYPE& profileType);
@@ -143,6 +149,14 @@ public:
 
 private:
     void ApplyPendingAutoCreateSettings();
+    // The settings' values by group of items written together, as the record holds them.
+    QMap<QString, QStringList> OwnSettingTexts() const;
+    bool IsSettingWritten(const QString& label) const;
+    void FillSettingItem(XmlNode& item, const QString& label) const;
+    XmlDocument BuildSettingsDocument() const;
+    // The file with the changed groups written into it; null when the user would not overwrite.
+    XmlDocument MergedSettingsDocument(const QString& path, const QList<QStringList>& changed);
+    void SaveSettingsDocument(const XmlDocument& document, const QString& path);
 
     const IStringSource* strings = nullptr;
     IMessagePresenter* presenter = nullptr;
@@ -154,6 +168,11 @@ private:
         bool found = false;
         QString text;
     };
+    // The settings as this editor last read or wrote them: its own values, to write only what changed
+    // here, and the file's, to notice what another program changed.
+    bool m_settingsSynced = false;
+    QMap<QString, QStringList> m_syncedOwn;
+    QMap<QString, QStringList> m_syncedFile;
     bool m_autoCreatePending = false;
     PendingFlag m_pendingSection;
     PendingFlag m_pendingPart;

@@ -7,11 +7,15 @@
 #include "CommandFailure.h"
 #include "PELFMExceptions.h"
 #include "PluginNames.h"
+#include "ResourceMessage.h"
 #include "XdgBaseDirectories.h"
 #include "XmlDocument.h"
 #include "XmlError.h"
 
 namespace {
+
+// Another program changed the file since this editor read or wrote it: overwrite?
+constexpr int IDS_CHANGED_MEANWHILE = 62200;
 
 const QString kItemPath = QStringLiteral("./Setting[@label='SystemSetting']/SettingItem[@label='%1']");
 
@@ -32,10 +36,37 @@ void AppendValue(XmlNode& parent, const char* name, const QString& text) {
     parent.AppendElement(QLatin1String(name)).AppendText(text);
 }
 
-XmlNode AppendItem(XmlNode& setting, const char* label) {
+XmlNode AppendItem(XmlNode& setting, const QString& label) {
     XmlNode item = setting.AppendElement(QStringLiteral("SettingItem"));
-    item.SetAttribute(QStringLiteral("label"), QLatin1String(label));
+    item.SetAttribute(QStringLiteral("label"), label);
     return item;
+}
+
+// The items a settings write changes together: the format version and the profile type name one plug-in.
+const QList<QStringList> kSettingGroups = {{QStringLiteral("Language")},
+                                           {QStringLiteral("AutoCreateRelatedSection")},
+                                           {QStringLiteral("AutoCreateRelatedPart")},
+                                           {QStringLiteral("DllVersion"), QStringLiteral("ProfileType")}};
+
+void AppendLeafTexts(const XmlNode& node, QStringList& texts) {
+    const QList<XmlNode> children = node.ChildElements();
+    if (children.isEmpty()) texts << node.Text();
+    for (const XmlNode& child : children) AppendLeafTexts(child, texts);
+}
+
+// A group as a settings document holds it, item by item; a missing item adds nothing.
+QMap<QString, QStringList> DocumentTexts(const XmlNode& root) {
+    QMap<QString, QStringList> groups;
+    for (const QStringList& group : kSettingGroups) {
+        QStringList& texts = groups[group.first()];
+        for (const QString& label : group) {
+            const XmlNode item = root.IsNull() ? XmlNode() : root.SelectFirst(kItemPath.arg(label));
+            if (item.IsNull()) continue;
+            texts << label;
+            AppendLeafTexts(item, texts);
+        }
+    }
+    return groups;
 }
 
 }  // namespace
@@ -93,6 +124,9 @@ void CCommonUtility::LoadSettingsFile(const QString& path) {
     if (root.IsNull()) throw CPELFM_CreateRootException();
     ReadSystemSettings(root);
     ApplyLegacyProfileType(*settings);
+    m_settingsSynced = true;
+    m_syncedOwn = OwnSettingTexts();
+    m_syncedFile = DocumentTexts(root);
 }
 
 void CCommonUtility::ReadSystemSettings(const XmlNode& settingsRoot) {
@@ -128,6 +162,10 @@ void CCommonUtility::ApplyPendingAutoCreateSettings() {
     if (FirstDeviceModelKind() != DEVICE_MODEL_KIND_RELATED_ITEMS) return;
     settings->AutoCreateRelatedSection = m_pendingSection.found ? FlagValue(m_pendingSection.text) : 0;
     settings->AutoCreateRelatedPart = m_pendingPart.found ? FlagValue(m_pendingPart.text) : 0;
+    // As read, not as changed by the user.
+    const QMap<QString, QStringList> own = OwnSettingTexts();
+    for (const char* label : {"AutoCreateRelatedSection", "AutoCreateRelatedPart"})
+        m_syncedOwn[QLatin1String(label)] = own[QLatin1String(label)];
 }
 
 void CCommonUtility::ReadProfileTypeSubItems(const XmlNode& profileTypeElement, _PROFILE_TYPE& profileType) {
@@ -157,42 +195,133 @@ void CCommonUtility::ApplyLegacyProfileType(_ST_SYSTEM_SETTING& record) {
     }
 }
 
-int CCommonUtility::WriteSettingsFile() {
-    if (!settings) settings = std::make_unique<_ST_SYSTEM_SETTING>();
-    XmlDocument document = XmlDocument::Create();
-    XmlNode root = document.CreateDocumentElement(QStringLiteral("Config"));
-    document.AddProcessingInstruction(LoadString(62015), LoadString(62016));
-    XmlNode setting = root.AppendElement(QStringLiteral("Setting"));
-    setting.SetAttribute(QStringLiteral("label"), QStringLiteral("SystemSetting"));
-
-    XmlNode language = AppendItem(setting, "Language");
-    AppendValue(language, "Value", settings->Language);
-    if (FirstDeviceModelKind() == DEVICE_MODEL_KIND_RELATED_ITEMS) {
-        XmlNode section = AppendItem(setting, "AutoCreateRelatedSection");
-        AppendValue(section, "Value", QString::number(settings->AutoCreateRelatedSection));
-        XmlNode part = AppendItem(setting, "AutoCreateRelatedPart");
-        AppendValue(part, "Value", QString::number(settings->AutoCreateRelatedPart));
-    }
-    XmlNode version = AppendItem(setting, "DllVersion");
-    AppendValue(version, "Value", QString::number(settings->DllVersion));
-
-    XmlNode profileType = AppendItem(setting, "ProfileType");
-    QString value = settings->ProfileType ? settings->ProfileType->value : QString();
-    QString displayName = settings->ProfileType ? settings->ProfileType->displayName : QString();
+QMap<QString, QStringList> CCommonUtility::OwnSettingTexts() const {
+    const _PROFILE_TYPE empty;
+    const _PROFILE_TYPE& type = settings->ProfileType ? *settings->ProfileType : empty;
+    QString value = type.value, displayName = type.displayName;
     MapLegacyPluginFileName(value);
     MapLegacyPluginDisplayName(displayName);
-    AppendValue(profileType, "Value", value);
-    AppendValue(profileType, "DisplayValue", displayName);
-    if (settings->ProfileType) {
+    QStringList plugin{QString::number(settings->DllVersion), value, displayName};
+    for (const _PROFILE_CONTENT& content : type.contents) plugin << content.fileName << content.displayName;
+    return {
+        {QStringLiteral("Language"), {settings->Language}},
+        {QStringLiteral("AutoCreateRelatedSection"), {QString::number(settings->AutoCreateRelatedSection)}},
+        {QStringLiteral("AutoCreateRelatedPart"), {QString::number(settings->AutoCreateRelatedPart)}},
+        {QStringLiteral("DllVersion"), plugin}};
+}
+
+void CCommonUtility::FillSettingItem(XmlNode& item, const QString& label) const {
+    if (label == QLatin1String("Language")) {
+        AppendValue(item, "Value", settings->Language);
+    } else if (label == QLatin1String("AutoCreateRelatedSection")) {
+        AppendValue(item, "Value", QString::number(settings->AutoCreateRelatedSection));
+    } else if (label == QLatin1String("AutoCreateRelatedPart")) {
+        AppendValue(item, "Value", QString::number(settings->AutoCreateRelatedPart));
+    } else if (label == QLatin1String("DllVersion")) {
+        AppendValue(item, "Value", QString::number(settings->DllVersion));
+    } else if (label == QLatin1String("ProfileType")) {
+        QString value = settings->ProfileType ? settings->ProfileType->value : QString();
+        QString displayName = settings->ProfileType ? settings->ProfileType->displayName : QString();
+        MapLegacyPluginFileName(value);
+        MapLegacyPluginDisplayName(displayName);
+        AppendValue(item, "Value", value);
+        AppendValue(item, "DisplayValue", displayName);
+        if (!settings->ProfileType) return;
         for (const _PROFILE_CONTENT& content : std::as_const(settings->ProfileType->contents)) {
-            XmlNode sub = profileType.AppendElement(QStringLiteral("SettingSubItem"));
+            XmlNode sub = item.AppendElement(QStringLiteral("SettingSubItem"));
             sub.SetAttribute(QStringLiteral("label"), QStringLiteral("DescriptionType"));
             AppendValue(sub, "Value", content.fileName);
             AppendValue(sub, "DisplayValue", content.displayName);
         }
     }
+}
 
+bool CCommonUtility::IsSettingWritten(const QString& label) const {
+    return !label.startsWith(QLatin1String("AutoCreate")) ||
+           FirstDeviceModelKind() == DEVICE_MODEL_KIND_RELATED_ITEMS;
+}
+
+XmlDocument CCommonUtility::BuildSettingsDocument() const {
+    XmlDocument document = XmlDocument::Create();
+    XmlNode root = document.CreateDocumentElement(QStringLiteral("Config"));
+    document.AddProcessingInstruction(LoadString(62015), LoadString(62016));
+    XmlNode setting = root.AppendElement(QStringLiteral("Setting"));
+    setting.SetAttribute(QStringLiteral("label"), QStringLiteral("SystemSetting"));
+    for (const QStringList& group : kSettingGroups) {
+        for (const QString& label : group) {
+            if (!IsSettingWritten(label)) continue;
+            XmlNode item = AppendItem(setting, label);
+            FillSettingItem(item, label);
+        }
+    }
+    return document;
+}
+
+XmlDocument CCommonUtility::MergedSettingsDocument(const QString& path, const QList<QStringList>& changed) {
+    const QMap<QString, QStringList> ours = DocumentTexts(BuildSettingsDocument().DocumentElement());
+    XmlDocument file;
+    XmlNode setting;
+    try {
+        file = XmlDocument::LoadFile(path);
+        setting = file.DocumentElement().SelectFirst(QStringLiteral("./Setting[@label='SystemSetting']"));
+    } catch (const XmlError&) {
+    }
+    // What the user changed here, another program changed as well since this editor read or wrote the file.
+    bool overwrites = setting.IsNull();
+    const QMap<QString, QStringList> now = DocumentTexts(file.IsNull() ? XmlNode() : file.DocumentElement());
+    for (const QStringList& group : changed) {
+        const QStringList& texts = now[group.first()];
+        overwrites =
+            overwrites || (texts != m_syncedFile.value(group.first()) && texts != ours[group.first()]);
+    }
+    if (overwrites &&
+        (!presenter || !strings ||
+         ShowMessageBox(*presenter, FormatResourceMessage(*strings, {path}, IDS_CHANGED_MEANWHILE), QString(),
+                        MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES))
+        return {};
+    // A file that is not a settings file any more is replaced whole.
+    if (setting.IsNull()) return BuildSettingsDocument();
+    for (const QStringList& group : changed) {
+        for (const QString& label : group) {
+            XmlNode item = setting.SelectFirst(QStringLiteral("SettingItem[@label='%1']").arg(label));
+            if (item.IsNull())
+                item = AppendItem(setting, label);
+            else
+                for (XmlNode child : item.ChildElements()) child.Discard();
+            FillSettingItem(item, label);
+        }
+    }
+    return file;
+}
+
+int CCommonUtility::WriteSettingsFile() {
+    if (!settings) settings = std::make_unique<_ST_SYSTEM_SETTING>();
     const QString path = SettingsFilePath();
+    const QMap<QString, QStringList> own = OwnSettingTexts();
+    XmlDocument document;
+    QList<QStringList> changed = kSettingGroups;
+    // Another editor may have written the file since: only what the user changed here is written into it.
+    if (m_settingsSynced && QFileInfo::exists(path)) {
+        changed.removeIf([&](const QStringList& group) {
+            return !IsSettingWritten(group.first()) || own[group.first()] == m_syncedOwn[group.first()];
+        });
+        if (changed.isEmpty()) return 0;
+        document = MergedSettingsDocument(path, changed);
+        if (document.IsNull()) return 1;
+    } else {
+        document = BuildSettingsDocument();
+    }
+    SaveSettingsDocument(document, path);
+    m_settingsSynced = true;
+    m_syncedOwn = own;
+    // Another program's items kept in the file stay unseen here: a later change of them is asked about.
+    const QMap<QString, QStringList> written = DocumentTexts(document.DocumentElement());
+    for (const QStringList& group : std::as_const(changed))
+        m_syncedFile[group.first()] = written[group.first()];
+    return 0;
+}
+
+void CCommonUtility::SaveSettingsDocument(const XmlDocument& document, const QString& path) {
     const QString folder = QFileInfo(path).absolutePath();
     QString existing = folder;
     while (!QFileInfo::exists(existing) && !QDir(existing).isRoot())
@@ -214,10 +343,11 @@ int CCommonUtility::WriteSettingsFile() {
             QDir().rmdir(made);
         throw;
     }
-    return 0;
 }
 
 bool CCommonUtility::WriteSettingsFileReported(int operationId) {
-    return CommandFailure::Run(
-        *this, LoadString(operationId), [this] { WriteSettingsFile(); }, SettingsFilePath());
+    bool taken = true;
+    const bool ran = CommandFailure::Run(
+        *this, LoadString(operationId), [&] { taken = WriteSettingsFile() == 0; }, SettingsFilePath());
+    return ran && taken;
 }

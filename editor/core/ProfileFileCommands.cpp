@@ -1,5 +1,6 @@
 #include "ProfileFileCommands.h"
 
+#include <QFileInfo>
 #include <exception>
 #include <memory>
 
@@ -7,6 +8,7 @@
 #include "CPELFM_ProfileInfo.h"
 #include "CPELFM_SectionInfo.h"
 #include "CommandFailure.h"
+#include "ContentHash.h"
 #include "FreedMemory.h"
 #include "IMessagePresenter.h"
 #include "IProfilePlugin.h"
@@ -52,6 +54,9 @@ constexpr int IDS_REASON_OTHER = 62150;
 constexpr int IDS_OPENING = 62151;
 constexpr int IDS_STAGE_FIRST = 62152;     // one text per stage, in stage order
 constexpr int IDS_FILE_IN_FOLDER = 62159;  // how the messages of an open name the file
+// Another program changed or deleted a file since this editor read or wrote it: overwrite?
+constexpr int IDS_CHANGED_MEANWHILE = 62200;
+constexpr int IDS_DELETED_MEANWHILE = 62201;
 constexpr int DEVICE_MODEL_KIND_ALTERNATE = 9;
 
 const QString kAlternateProfile = QStringLiteral("epelp");
@@ -64,6 +69,10 @@ QString ExtensionOf(const QString& path) {
 
 bool SameText(const QString& a, const QString& b) {
     return !b.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString KnownFileKey(const QString& path) {
+    return QFileInfo(path).absoluteFilePath();
 }
 
 QString HexCode(int code) {
@@ -106,6 +115,7 @@ int ProfileFileCommands::SaveProject() {
         return result;
     }
     if (!m_hooks.isModified || !m_hooks.isModified()) return 1;
+    if (!MayOverwrite(m_utility.openFilePath, false)) return 1;
     StampProfileDates(m_utility.openProfile, 0, m_hooks.now());
     m_writePath = m_utility.openFilePath;
     WriteProject(m_utility.openFilePath);
@@ -135,6 +145,7 @@ int ProfileFileCommands::SaveFileAs(int target) {
     if (!m_hooks.chooseSavePath ||
         !m_hooks.chooseSavePath(extension, defaultName, title, filter, target, path))
         return 1;
+    if (!MayOverwrite(path, true)) return 1;
 
     StampProfileDates(m_utility.openProfile, 1, m_hooks.now());
     m_writePath = path;
@@ -143,6 +154,8 @@ int ProfileFileCommands::SaveFileAs(int target) {
         // The plug-in answers 1 once the document is written.
         if (m_utility.profilePlugins.first().instance->SaveProfile(path, m_utility.openProfile) != 1)
             throw CPELFM_WriteFileException();
+        // The plug-in's writer keeps no hash of its own: the file is read back once.
+        m_known.insert(KnownFileKey(path), FileFingerprint::OfFile(path));
     } else {
         WriteProject(path);
         m_utility.openFilePath = path;
@@ -244,10 +257,13 @@ void ProfileFileCommands::LoadForOpen(OpenLoad& load, const std::function<void(i
     };
     control.bytesRead = bytesRead;
     control.cancel = &load.cancel;
+    ContentHash read;
+    control.contentHash = &read;
     QString reason;
     try {
         LoadProfile(load, control);
         if (load.cancel) throw XmlReadCancelled();
+        load.read = FileFingerprint::Of(read);
         if (stage) stage(OPEN_CHECKING);
         reason = CheckLoadedProfile(*load.root);
         if (reason.isEmpty()) {
@@ -339,6 +355,7 @@ void ProfileFileCommands::FinishOpen(OpenLoad& load) {
     m_utility.commIfTypeIds = load.commIfTypeIds;
     m_utility.openFilePath = load.path;
     m_utility.fileOpen = 1;
+    m_known.insert(KnownFileKey(load.path), load.read);
     if (m_hooks.showOpenedFile) m_hooks.showOpenedFile(load.path);
     if (m_hooks.updateTitle) m_hooks.updateTitle();
 }
@@ -395,8 +412,25 @@ void ProfileFileCommands::WriteProject(const QString& path) {
     if (!m_utility.Strings()) throw CPELFM_NULL_Exception();
     IProfilePlugin* plugin =
         m_utility.profilePlugins.isEmpty() ? nullptr : m_utility.profilePlugins.first().instance;
-    if (SaveProfileDocument(m_utility.openProfile, plugin, *m_utility.Strings(), path) != 0)
+    FileFingerprint written;
+    if (SaveProfileDocument(m_utility.openProfile, plugin, *m_utility.Strings(), path, &written) != 0)
         throw CPELFM_WriteFileException();
+    m_known.insert(KnownFileKey(path), written);
+}
+
+bool ProfileFileCommands::MayOverwrite(const QString& path, bool chosen) {
+    const auto known = m_known.constFind(KnownFileKey(path));
+    // A file never read or written here has nothing to compare with; the save dialog asks about it.
+    if (known == m_known.constEnd()) return true;
+    const FileFingerprint::Change change = known->CompareWith(path);
+    // A name the save dialog has just shown free holds nothing to lose.
+    if (change == FileFingerprint::Change::None || (chosen && change == FileFingerprint::Change::Deleted))
+        return true;
+    IMessagePresenter* presenter = m_utility.MessagePresenter();
+    if (!presenter) return false;
+    const int id = change == FileFingerprint::Change::Deleted ? IDS_DELETED_MEANWHILE : IDS_CHANGED_MEANWHILE;
+    return ShowMessageBox(*presenter, Format({path}, id), QString(),
+                          MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }
 
 QString ProfileFileCommands::OpenFileFilter() const {

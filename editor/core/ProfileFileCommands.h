@@ -1,11 +1,13 @@
 #pragma once
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <atomic>
 #include <functional>
 #include <memory>
 
 #include "CPELFM_ProfileInfo.h"
+#include "FileFingerprint.h"
 
 class CCommonUtility;
 class CPELFM_ExceptionBase;
@@ -20,7 +22,8 @@ struct OpenLoad {
 
     std::unique_ptr<CPELFM_ProfileInfo> root;  // the profile, when it opens
     QStringList commIfTypeIds;
-    int refusal = 0;  // the message that refuses the file; 0 when it opens
+    FileFingerprint read;  // what the file held as it was read, when it opens
+    int refusal = 0;       // the message that refuses the file; 0 when it opens
     QStringList refusalInserts;
     // Set from any thread to stop the load; a stopped or cancelled load opens nothing and says nothing.
     std::atomic<bool> cancel{false};
@@ -112,8 +115,13 @@ private:
     QString Format(const QStringList& inserts, int id) const;
     // Throws when the project file could not be written.
     void WriteProject(const QString& path);
+    // Before a file is overwritten: true when it is as this editor read or wrote it, or when the user
+    // says to overwrite what another program made of it. chosen: the save dialog named the file just now.
+    bool MayOverwrite(const QString& path, bool chosen);
 
     CCommonUtility& m_utility;
     FileCommandHooks m_hooks;
     QString m_writePath;  // the file the running save writes, for its failure message
+    // The files this editor read or wrote, by absolute path, as it left them.
+    QHash<QString, FileFingerprint> m_known;
 };

@@ -388,6 +388,15 @@ constexpr PelResourceString kStrings[] = {
     // The stages of a check, as its progress dialog names them.
     {62180, "Loading every part of the profile..."},
     {62181, "Checking the profile against the rules of its format..."},
+    // A block pasted past the part's last row.
+    {62190, "%1!d! row(s) of the pasted block were left out: the part has no rows past its last one."},
+    // Before a file is overwritten that another program changed since this editor read or wrote it.
+    {62200,
+     "%1!s! was changed by another program after this editor read or saved it.\nOverwrite it? No keeps "
+     "both the file and your work."},
+    {62201,
+     "%1!s! was deleted by another program after this editor read or saved it.\nWrite it again? No keeps "
+     "your work unsaved."},
 };
 
 constexpr bool IsStrictlyAscending() {

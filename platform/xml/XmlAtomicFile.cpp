@@ -33,6 +33,7 @@ XmlAtomicFile::XmlAtomicFile(const QString& path)
 bool XmlAtomicFile::Write(const char* data, qsizetype size) {
     if (temp_.write(data, size) != size) return false;
     written_ += size;
+    hash_.Add(data, size);
     // The disk starts on what is written while the rest is made, so that the flush at the end waits
     // for little more than the last piece. Only a request: nothing waits here.
     if (written_ - submitted_ >= kSubmitSize && temp_.flush()) {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTemporaryFile>
 
+#include "ContentHash.h"
+
 namespace Internal {
 
 // A file written beside its target and renamed over it only when complete, so a failed or abandoned
@@ -22,6 +24,8 @@ public:
     QString ErrorText() const { return temp_.errorString(); }
     // Flushes to disk and renames over the target; throws XmlError on failure.
     void Commit();
+    // Every byte written so far.
+    const ContentHash& Written() const { return hash_; }
 
 private:
     QString path_;
@@ -30,6 +34,7 @@ private:
     // Bytes written so far, and how many of them the disk was already asked to take.
     qint64 written_ = 0;
     qint64 submitted_ = 0;
+    ContentHash hash_;
 };
 
 }  // namespace Internal

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "ContentHash.h"
 #include "RegularFile.h"
 #include "XmlError.h"
 #include "XmlInputDecoder.h"
@@ -317,7 +318,11 @@ struct Source {
     bool faultFirst = false;  // no error of the parser's came before it
 
     long long ReadSource(char* buffer, long long len) {
-        if (file) return file->read(buffer, len);
+        if (file) {
+            const qint64 n = file->read(buffer, len);
+            if (n > 0 && control.hash) control.hash->Add(buffer, n);
+            return n;
+        }
         const qint64 n = std::min<qint64>(len, size - read);
         std::memcpy(buffer, bytes->constData() + read, size_t(n));
         read += n;
@@ -490,6 +495,10 @@ void WithFile(const QString& path, const XmlEventReader::Control& control, Body 
     source.name = path;
     source.control = control;
     body(source);
+    // The parser may stop short of the end (blanks after the root); the hash is of the whole file.
+    if (!control.hash) return;
+    char rest[4096];
+    for (qint64 n; (n = file.read(rest, sizeof rest)) > 0;) control.hash->Add(rest, n);
 }
 
 class RootProbe : public XmlEventHandler {

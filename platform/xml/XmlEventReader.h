@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+class ContentHash;
 class XmlSchema;
 namespace Internal {
 struct EventReadState;
@@ -68,6 +69,8 @@ struct Control {
     const std::atomic<bool>* cancel = nullptr;
     // Told how much of the file has gone to the parser, after each piece.
     std::function<void(qint64 read, qint64 size)> progress;
+    // Takes every byte of the file as read, to the end of a file read through.
+    ContentHash* hash = nullptr;
 };
 
 // Throws XmlError when the file cannot be read, is not a regular file or is not taken (an encoding the

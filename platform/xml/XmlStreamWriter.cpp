@@ -424,3 +424,7 @@ void XmlStreamWriter::Commit() {
     }
     d_->file.Commit();
 }
+
+FileFingerprint XmlStreamWriter::Written() const {
+    return d_->committed ? FileFingerprint::Of(d_->file.Written()) : FileFingerprint();
+}

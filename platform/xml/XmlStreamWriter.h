@@ -4,6 +4,8 @@
 #include <QString>
 #include <memory>
 
+#include "FileFingerprint.h"
+
 // Writes one XML document to a file as it goes, without building a tree: UTF-8 with the declaration
 // version 1.0, encoding UTF-8, and no white space between elements. The document is written beside the
 // target and renamed over it only by Commit; a writer destroyed before that leaves the previous file
@@ -52,6 +54,8 @@ public:
     // Closes the document, flushes it to disk and renames it over the target. Throws XmlError when the
     // document is incomplete or the file could not be written or replaced.
     void Commit();
+    // What the committed file holds.
+    FileFingerprint Written() const;
 
 private:
     struct Impl;

@@ -35,7 +35,8 @@ QString AsCrLf(QStringView text) {
     out.reserve(text.size() + text.count(u'\n'));
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (IsCrLf(text, i)) ++i;
-        if (BreaksLine(text[i]))
+        // A paragraph separator or frame mark typed or pasted is the character itself.
+        if (text[i] == u'\n' || text[i] == u'\r')
             out.append(u"\r\n");
         else
             out.append(text[i]);

@@ -9,7 +9,8 @@ namespace CellLineBreaks {
 // one) as "\n". The text itself, not a copy, when it has none to change.
 QString AsLineFeeds(const QString& text);
 
-// Every line break of a typed or pasted text as "\r\n".
+// Every line break ("\r\n", "\n" or "\r") of a typed or pasted text as "\r\n"; other characters, U+2029 and
+// U+FDD0 included, as they are.
 QString AsCrLf(QStringView text);
 
 // What the plain cell editor's text (line breaks as "\n") stores for a value: the start and the end it has in

@@ -22,6 +22,12 @@ bool IsCopyKey(const QKeyEvent* key) {
 bool IsSelectAllKey(const QKeyEvent* key) {
     return key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_A;
 }
+bool IsLineMoveKey(const QKeyEvent* key) {
+    static const QList<int> moves{Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
+                                  Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+    return (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier &&
+           moves.contains(key->key());
+}
 
 }  // namespace
 
@@ -102,6 +108,14 @@ void COutputList::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QListWidget::keyPressEvent(event);
+    // The line a key moves to is the one selected, as a click selects it (with Shift, up to it from the
+    // anchor), so that the line shown current is the one Copy takes: the list's own mode moves the current
+    // line alone.
+    if (IsLineMoveKey(event) && currentRow() >= 0) {
+        QList<bool> flags = SelectionFlags();
+        m_range.Press(currentRow(), false, event->modifiers() & Qt::ShiftModifier, flags);
+        ApplySelectionFlags(flags);
+    }
 }
 
 QList<bool> COutputList::SelectionFlags() const {

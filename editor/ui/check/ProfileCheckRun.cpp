@@ -104,5 +104,6 @@ int RunProfileCheck(ProfileCheckRunContext& context, int forExport) {
     } else if (!forExport) {
         ShowResourceMessage(context.strings, context.messages, {}, IDS_CHECK_NO_PROBLEMS, MB_ICONINFORMATION);
     }
-    return 0;
+    // A close asked for meanwhile (while the question was shown) is not followed by an export either.
+    return context.frame && context.frame->CloseWaiting() ? 1 : 0;
 }

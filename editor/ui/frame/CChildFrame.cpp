@@ -19,6 +19,8 @@ void CChildFrame::SetTitle(const QString& title) {
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {
+    // A cell edit still open is ended as Enter would end it: closing the window never drops what was typed.
+    if (m_view && !m_closing) m_view->FinishCellEdit();
     QMdiSubWindow::closeEvent(event);
     if (event->isAccepted()) m_closing = true;
 }

@@ -223,11 +223,7 @@ bool CMainFrame::Create() {
         if (m_treePane) m_treePane->FocusTree();
     });
     // The long work's progress dialog blocks this window, so Qt would drop the window manager's close.
-    m_blockedCloses = std::make_unique<BlockedCloseRequests>(*this, [this] {
-        if (!m_host.IsModelBusy()) return false;
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-        return true;
-    });
+    m_blockedCloses = std::make_unique<BlockedCloseRequests>(*this, [this] { return TakeBlockedClose(); });
     setAcceptDrops(true);
     setWindowTitle(m_host.Strings().LoadString(kMainTitle));
 
@@ -459,7 +455,12 @@ IProfileTreePane& CMainFrame::ProfileTree() {
 }
 
 void CMainFrame::FinishActiveCellEdit() {
-    if (IWorkView* view = ActiveWorkView()) view->FinishCellEdit();
+    FinishCellEdits();
+}
+
+void CMainFrame::FinishCellEdits() {
+    for (CChildFrame* window : m_workViews->OpenFrames())
+        if (IWorkView* view = window->View()) view->FinishCellEdit();
 }
 
 IWorkView* CMainFrame::ActiveWorkView() const {
@@ -644,6 +645,22 @@ void CMainFrame::dropEvent(QDropEvent* event) {
         if (url.isLocalFile()) paths.append(url.toLocalFile());
     event->acceptProposedAction();
     OnDropFiles(paths);
+}
+
+bool CMainFrame::TakeBlockedClose() {
+    if (!m_host.IsModelBusy()) return false;
+    // Waiting from this moment: work that ends before the close below gets its turn must see it, or what
+    // follows the work (an export after its check) would run and the close come in the middle of it.
+    m_closeDeferred = true;
+    // The close event stops work that can stop early (an open's progress dialog watches for it); work that
+    // is over by then closes the window through CloseIfDeferred.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_host.IsModelBusy()) close();
+        },
+        Qt::QueuedConnection);
+    return true;
 }
 
 void CMainFrame::CloseIfDeferred() {

@@ -103,11 +103,17 @@ public:
     // A close asked for while a worker holds the model waits until the host's work is done (work that can
     // stop early stops); the window manager's close counts too, though the work's dialog blocks the window.
     void CloseIfDeferred();
+    // The window manager's close that a modal window blocks: taken, and waiting, while a worker holds the
+    // model; false otherwise (Qt drops it).
+    bool TakeBlockedClose();
     // Once the user's answer lets the close go on, no command, menu entry, recent entry or drop runs and
     // no input reaches the editor's windows; the host's open refuses as well.
     bool ExitAccepted() const { return m_exitAccepted; }
     // Makes the main window the active window again, with the focus in the tree, after modal work.
     void TakeBackFocus();
+    // Ends the cell edit in progress in every part window as Enter would, so that what was typed is a change
+    // before anything asks whether to save or closes the file.
+    void FinishCellEdits();
     bool ModelViewsLocked() const { return m_modelViewsLocked; }
     // ICheckRunFrame
     QWidget* CheckDialogParent() override { return this; }

@@ -84,6 +84,9 @@ CTessalyApp::~CTessalyApp() {
     m_treeView = nullptr;
     m_frame.reset();
     m_partWindows.reset();
+    // The history is the process's, and its commands point into this editor's profile: the next editor
+    // must start unmodified, and no command may outlive the nodes it names.
+    GetCommandManager()->Clear();
     ReleaseAtClose();
 }
 
@@ -285,6 +288,8 @@ QStringList CTessalyApp::AcceptedFileExtensions() const {
 }
 
 int CTessalyApp::AskSaveModified() {
+    // Every way that could lose changes asks here first: a cell edit still open counts as one of them.
+    if (m_frame) m_frame->FinishCellEdits();
     return m_files->AskSaveModified();
 }
 

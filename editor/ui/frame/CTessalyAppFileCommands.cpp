@@ -227,6 +227,7 @@ void CTessalyApp::OnFileClose() {
 }
 
 void CTessalyApp::OnFileSave() {
+    if (m_frame) m_frame->FinishCellEdits();  // what was typed is saved too
     // A file opened in the profile form is saved under a new name, as with Save As.
     const QString before = m_utility.openFilePath;
     if (m_files->Save() == ProfileFileCommands::SAVED && m_utility.openFilePath != before)
@@ -234,6 +235,7 @@ void CTessalyApp::OnFileSave() {
 }
 
 void CTessalyApp::OnFileSaveAs() {
+    if (m_frame) m_frame->FinishCellEdits();
     if (m_files->SaveAs() == ProfileFileCommands::SAVED) RememberRecentFile(m_utility.openFilePath);
 }
 

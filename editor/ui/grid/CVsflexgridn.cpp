@@ -40,10 +40,18 @@ CVsflexgridn::CVsflexgridn(QWidget* parent) : QTableView(parent), m_model(new Gr
         SetCurrent(-1, -1);
         FitRowNumbers();
         m_fittedWidths.assign(size_t(m_model->columnCount()), 0);
+        // A refill keeps the widths given by hand; other columns are other columns.
+        if (m_handWidths.size() != m_fittedWidths.size()) m_handWidths.assign(m_fittedWidths.size(), 0);
     });
-    // A width set by hand, or by the part view, stays as it is.
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
-        if (!m_fitting && column >= 0 && size_t(column) < m_fittedWidths.size()) m_fittedWidths[column] = 0;
+    // A width set by hand, or by the part view, stays as it is; one dragged by hand also through later fits.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (m_fitting || column < 0 || size_t(column) >= m_fittedWidths.size()) return;
+        m_fittedWidths[column] = 0;
+        if (m_resizingByHand && size_t(column) < m_handWidths.size()) m_handWidths[column] = width;
+    });
+    // A double click on a column's edge fits it to its texts: it is fitted again from then on.
+    connect(horizontalHeader(), &QHeaderView::sectionHandleDoubleClicked, this, [this](int column) {
+        if (column >= 0 && size_t(column) < m_handWidths.size()) m_handWidths[column] = 0;
     });
     connect(m_model, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation orientation) {
         if (orientation == Qt::Vertical) FitRowNumbers();
@@ -299,8 +307,11 @@ void CVsflexgridn::FitColumnsToView() {
     const int visible = viewport()->width();
     const QScopedValueRollback fitting(m_fitting, true);
     for (size_t i = 0; i < m_fittedWidths.size(); ++i) {
-        const int width = visible > 0 ? std::min(m_fittedWidths[i], visible) : m_fittedWidths[i];
-        if (m_fittedWidths[i] > 0 && horizontalHeader()->sectionSize(int(i)) != width)
+        const int hand = i < m_handWidths.size() ? m_handWidths[i] : 0;
+        const int width = hand > 0      ? hand
+                          : visible > 0 ? std::min(m_fittedWidths[i], visible)
+                                        : m_fittedWidths[i];
+        if ((hand > 0 || m_fittedWidths[i] > 0) && horizontalHeader()->sectionSize(int(i)) != width)
             horizontalHeader()->resizeSection(int(i), width);
     }
 }
@@ -365,6 +376,9 @@ bool CVsflexgridn::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e
     const int col = index.column() + 1;
     bool cancel = false;
     m_comboList.clear();
+    m_editKeys = trigger == AnyKeyPressed && event && event->type() == QEvent::KeyPress
+                     ? static_cast<QKeyEvent*>(event)->text()
+                     : QString();
     m_sink->BeforeEdit(row, col, cancel);
     if (cancel) return false;
     m_sink->StartEdit(row, col, cancel);
@@ -407,6 +421,7 @@ void CVsflexgridn::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
         moveCursor(hint == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious, Qt::NoModifier);
     if (!next.isValid()) return;
     selectionModel()->setCurrentIndex(next, QItemSelectionModel::ClearAndSelect);
+    const QScopedValueRollback movedIn(m_editMovedIn, true);
     edit(next, EditKeyPressed, nullptr);
 }
 
@@ -422,6 +437,12 @@ void CVsflexgridn::currentChanged(const QModelIndex& current, const QModelIndex&
 }
 
 void CVsflexgridn::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    if (m_holdingKeys && !text.isEmpty() &&
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); })) {
+        m_heldKeys += text;
+        return;
+    }
     if (m_sink) {
         int key = event->key();
         m_sink->KeyDown(key, event->modifiers());
@@ -499,6 +520,10 @@ void CVsflexgridn::mouseMoveEvent(QMouseEvent* event) {
 bool CVsflexgridn::eventFilter(QObject* watched, QEvent* event) {
     const bool header = watched == horizontalHeader()->viewport() ||
                         watched == verticalHeader()->viewport() || (m_corner && watched == m_corner);
+    // Widths change by hand only while a button is held on the column headers.
+    if (watched == horizontalHeader()->viewport() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
+        m_resizingByHand = static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton;
     if (header && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         const QPointF at = TrackMouse(watched, mouse->position());

@@ -1,6 +1,7 @@
 #pragma once
 #include <QPointer>
 #include <QTableView>
+#include <utility>
 #include <vector>
 
 #include "GridRange.h"
@@ -58,7 +59,8 @@ public:
     void SetNewRowHeightTwips(int twips);
     int RowHeightTwips(int row) const;
     // Fits the widths of the columns to their widest texts (and header texts), over every row, each within
-    // the visible area's width while the grid is resized, until its width is set otherwise.
+    // the visible area's width while the grid is resized, until its width is set otherwise. A column widened
+    // by hand keeps that width through later fits and refills.
     void AutoSize(int firstCol, int lastCol);
 
     // Selects the range (clamped to the data cells) and makes its first cell current.
@@ -68,6 +70,14 @@ public:
     // Ends an edit in progress, keeping what was typed.
     void FinishEditing();
     bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
+    // What starts the edit the sink is told of: the text of the key typed into the cell (empty for F2 or a
+    // double click), and whether Tab moved on into the cell from the edit of the one before.
+    const QString& EditStartKeys() const { return m_editKeys; }
+    bool EditMovedIn() const { return m_editMovedIn; }
+    // The keys typed on while an edit they started waits to open elsewhere are held, not handled, until
+    // taken.
+    void HoldTypedKeys(const QString& keys) { m_heldKeys = keys, m_holdingKeys = true; }
+    QString TakeHeldKeys() { return m_holdingKeys = false, std::exchange(m_heldKeys, {}); }
     QWidget* ActiveEditor() const { return IsEditing() ? m_editor.data() : nullptr; }
 
     // Where a menu opened from the keyboard points at a cell: inside the part of it that can be seen, in
@@ -124,8 +134,14 @@ private:
     bool m_committed = false;
     int m_editRow = -1;
     int m_editCol = -1;
+    QString m_editKeys;
+    bool m_editMovedIn = false;
+    QString m_heldKeys;
+    bool m_holdingKeys = false;
     QPointer<QWidget> m_editor;
     std::vector<int> m_fittedWidths;  // per model column: the width AutoSize found, 0 once set otherwise
+    std::vector<int> m_handWidths;    // per model column: the width dragged by hand, 0 for none
     bool m_fitting = false;
+    bool m_resizingByHand = false;
     QWidget* m_corner = nullptr;
 };

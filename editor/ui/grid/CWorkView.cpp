@@ -60,6 +60,7 @@ constexpr int IDS_ASSIGN_WORD = 1222;
 constexpr int IDS_TARGET_MISSING = 10014;
 constexpr int IDS_DELETE_ELEMENTS = 10044;
 constexpr int IDS_ELEMENT_FIXED = 10045;
+constexpr int IDS_PASTE_ROWS_LEFT_OUT = 62190;
 
 // The service object's texts as a string source, for messages with inserts.
 class UtilityStrings : public IStringSource {
@@ -346,10 +347,16 @@ void CWorkView::BeforeEdit(int row, int col, bool& cancel) {
 
 void CWorkView::StartEdit(int row, int col, bool& cancel) {
     SetEditing(true);
-    if (CellEditRules::OpensDataDialog(KindOfColumn(col), ElemOfRow(row))) {
-        cancel = true;
-        OpenDataDialog(row, col);
-    }
+    if (!CellEditRules::OpensDataDialog(KindOfColumn(col), ElemOfRow(row))) return;
+    cancel = true;
+    // Tab only arrives in the cell, so that a row is typed straight across.
+    if (m_grid->EditMovedIn()) return SetEditing(false);
+    if (m_grid->EditStartKeys().isEmpty()) return OpenDataDialog(row, col);
+    // The keys that start the edit go on in the dialog, which opens once those typed behind them have reached
+    // the grid: the modal dialog would block the window they are on their way to, and they would be dropped.
+    m_grid->HoldTypedKeys(m_grid->EditStartKeys());
+    QMetaObject::invokeMethod(
+        this, [this, row, col] { OpenDataDialog(row, col, m_grid->TakeHeldKeys()); }, Qt::QueuedConnection);
 }
 
 void CWorkView::AfterEdit(int row, int col, bool committed) {
@@ -445,7 +452,7 @@ void CWorkView::MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, QPointF posit
 
 // ---- dialogs and messages
 
-void CWorkView::OpenDataDialog(int row, int col) {
+void CWorkView::OpenDataDialog(int row, int col, const QString& typed) {
     CPELFM_ElemInfo* elem = ElemOfRow(row);
     const int kind = KindOfColumn(col);
     if (!elem || kind == 0) {
@@ -453,6 +460,7 @@ void CWorkView::OpenDataDialog(int row, int col) {
     } else if (m_context.utility && m_context.dialogs) {
         CDialogEditDataEX dialog(CDialogEditDataEX::Texts(*m_context.utility), m_context.commandFrame, elem,
                                  kind, this);
+        dialog.BeginWithTyped(typed);
         m_context.dialogs->RunModal(dialog);
     }
     SetEditing(false);
@@ -642,10 +650,14 @@ void CWorkView::OnPaste() {
     const ClipBlock::Block block = ClipBlock::FillSelection(copied ? *copied : ClipBlock::ParseClipText(text),
                                                             range.Rows(), range.Columns());
     if (block.isEmpty() || block.first().isEmpty()) return;
-    if (auto* command = CreateCommand<CPasteCellCommand>("CPasteCellCommand")) {
-        command->InitWithBlock(this, range.row1, range.col1, block);
-        ExecuteCommand(command);
-    }
+    auto* command = CreateCommand<CPasteCellCommand>("CPasteCellCommand");
+    if (!command) return;
+    command->InitWithBlock(this, range.row1, range.col1, block);
+    // The part has no rows past its last: the rows that do not fit are left out, and the user is told.
+    const int leftOut = static_cast<int>(block.size()) - (m_grid->GetRows() - range.row1);
+    if (ExecuteCommand(command) && leftOut > 0 && m_context.utility)
+        m_context.utility->ShowMessage({QString::number(leftOut)}, IDS_PASTE_ROWS_LEFT_OUT,
+                                       MB_ICONINFORMATION);
 }
 
 void CWorkView::OnClear() {

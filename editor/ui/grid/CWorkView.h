@@ -5,9 +5,9 @@
 #include <functional>
 #include <memory>
 
-#include "IRoutedPanes.h"
 #include "GridRange.h"
 #include "IGridEventSink.h"
+#include "IRoutedPanes.h"
 #include "IWorkView.h"
 #include "SelectionModeMachine.h"
 #include "WorkViewContext.h"
@@ -133,7 +133,8 @@ private:
     void SelectCellWithin(int row, int col);
     // The selection on data cells only; invalid when it holds none.
     GridRange CellSelection() const;
-    void OpenDataDialog(int row, int col);
+    // typed: the keys that started the edit, which the dialog takes as the start of a value.
+    void OpenDataDialog(int row, int col, const QString& typed = {});
     void ShowElemMissing();
     void SetEditing(bool editing);
     bool ExecuteCommand(BaseCommand* command);

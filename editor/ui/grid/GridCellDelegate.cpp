@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -40,10 +41,16 @@ public:
         setPlainText(CellLineBreaks::AsLineFeeds(value));
         m_value = value;
         m_changedFrom = m_unchangedTail = -1;
+        m_pasted.clear();
     }
     QString StoredText() const {
         // The raw text: the plain one turns no-break spaces into blanks.
-        const QString edited = document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+        QString edited = document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+        for (const PastedBreak& pasted : m_pasted) {
+            const int at = pasted.before.position();
+            if (pasted.after.position() == at + 1 && at < edited.size() && edited[at] == u'\n')
+                edited[at] = pasted.character;
+        }
         return CellLineBreaks::Restore(m_value, edited, m_changedFrom, m_unchangedTail);
     }
 
@@ -66,7 +73,42 @@ protected:
         Note(from, document()->characterCount() - count + (to - from));
     }
 
+    // The document makes a new line of a paragraph separator and of its frame marks (U+2029, U+FDD0, U+FDD1):
+    // pasted or dropped, they are kept where they land and stored as the characters they were.
+    void insertFromMimeData(const QMimeData* source) override {
+        const QString text = source->text();
+        const auto kept = [](QChar c) {
+            return c == QChar::ParagraphSeparator || c == u'\xfdd0' || c == u'\xfdd1';
+        };
+        if (std::none_of(text.begin(), text.end(), kept)) return QPlainTextEdit::insertFromMimeData(source);
+        QTextCursor cursor = textCursor();
+        cursor.beginEditBlock();
+        qsizetype from = 0;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && !kept(text[i])) continue;
+            cursor.insertText(text.mid(from, i - from));
+            from = i + 1;
+            if (i == text.size()) break;
+            // The two marks stay on either side of the line's end whatever is typed beside it.
+            PastedBreak pasted{QTextCursor(document()), QTextCursor(document()), text[i]};
+            cursor.insertBlock();
+            pasted.before.setPosition(cursor.position() - 1);
+            pasted.after.setPosition(cursor.position());
+            pasted.after.setKeepPositionOnInsert(true);
+            m_pasted.append(pasted);
+        }
+        cursor.endEditBlock();
+        setTextCursor(cursor);
+        ensureCursorVisible();
+    }
+
 private:
+    struct PastedBreak {
+        QTextCursor before;  // at the line end the character made
+        QTextCursor after;   // just after it
+        QChar character;
+    };
+
     // The text from `from` on, `added` characters long, was typed.
     void Note(qsizetype from, qsizetype added) {
         m_changedFrom = m_changedFrom < 0 ? from : std::min(m_changedFrom, from);
@@ -78,6 +120,7 @@ private:
     qsizetype m_changedFrom = -1;
     qsizetype m_unchangedTail = -1;
     bool m_composing = false;
+    QList<PastedBreak> m_pasted;
 };
 
 // Gives the next line's length and, when a cell shows a line that long, its text; false after the last.

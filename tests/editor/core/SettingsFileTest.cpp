@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFileInfo>
+#include <functional>
 
 #include "CCommonUtility.h"
 #include "PELFMExceptions.h"
 #include "ProgramFolder.h"
+#include "ResourceMessage.h"
+#include "ScriptedMessagePresenter.h"
 #include "XmlDocument.h"
 #include "XmlError.h"
 
@@ -200,6 +203,7 @@ TEST_F(SettingsFileTest, LegacyNamesAreTranslatedBothWays) {
     Load();
     EXPECT_EQ(utility.settings->ProfileType->value, QStringLiteral("Ostra.dll"));
     EXPECT_EQ(utility.settings->ProfileType->displayName, QStringLiteral("Ostra [2.0]"));
+    QFile::remove(folder.File(kSettings));  // written whole, not only what changed
     utility.WriteSettingsFile();
     const XmlDocument doc = XmlDocument::LoadFile(folder.File(kSettings));
     const XmlNode type = doc.DocumentElement().SelectFirst(
@@ -208,6 +212,58 @@ TEST_F(SettingsFileTest, LegacyNamesAreTranslatedBothWays) {
     EXPECT_EQ(type.SelectFirst(QStringLiteral("DisplayValue")).Text(), QStringLiteral("Pelora[2.0]"));
     EXPECT_EQ(type.SelectFirst(QStringLiteral("SettingSubItem/DisplayValue")).Text(),
               QStringLiteral("Dravik [1.0]"));
+}
+
+// Two editors over one settings file: a write reads the file again and changes only what was changed in
+// that editor; where both changed the same, it asks first.
+TEST_F(SettingsFileTest, TwoEditorsKeepEachOthersChanges) {
+    WithDeviceModel("fake_device_corvix");
+    CCommonUtility other(folder.Path());
+    ScriptedMessagePresenter asked;
+    for (CCommonUtility* editor : {&utility, &other}) {
+        editor->SetStringSource(&folder.strings), editor->SetMessagePresenter(&asked);
+        editor->LoadPlugins(), editor->LoadSettingsFile(folder.File(kSettings));
+    }
+    const auto version = [](CCommonUtility& editor, quint32 value) {
+        editor.settings->DllVersion = value;
+        editor.settings->ProfileType->value = QStringLiteral("Fake_%1.so").arg(value);
+    };
+    const struct {
+        const char* rule;
+        CCommonUtility& editor;
+        std::function<void()> change;
+        int answer;  // to the question; 0: none asked
+        int result;
+        QList<QByteArray> held;  // the file's values after the write; empty: the file as it was
+    } steps[] = {
+        // clang-format off
+        {"a change is written", utility, [&] { version(utility, 0x30000); }, 0, 0,
+         {">196608<", ">Fake_196608.so<"}},
+        {"nothing changed writes nothing", other, [] {}, 0, 0, {}},
+        {"another item joins the other's", other, [&] { other.settings->Language = "en"; }, 0, 0,
+         {">196608<", ">Fake_196608.so<", ">en<"}},
+        {"the same item: No keeps the file", other, [&] { version(other, 0x20000); }, IDNO, 1, {}},
+        {"... and Yes overwrites it", other, [] {}, IDYES, 0, {">131072<", ">Fake_131072.so<", ">en<"}},
+        {"the other's version and language stay", utility,
+         [&] { utility.settings->AutoCreateRelatedSection = 1; }, 0, 0, {">131072<", ">Fake_131072.so<", ">en<", ">1<"}},
+        // clang-format on
+    };
+    for (const auto& step : steps) {
+        const QByteArray before = folder.ReadFile(kSettings);
+        const qsizetype boxes = asked.Calls().size();
+        if (step.answer) asked.QueueAnswer(step.answer);
+        step.change();
+        EXPECT_EQ(step.editor.WriteSettingsFile(), step.result) << step.rule;
+        const QByteArray after = folder.ReadFile(kSettings);
+        EXPECT_TRUE(!step.held.isEmpty() || after == before) << step.rule;
+        for (const QByteArray& value : step.held)
+            EXPECT_TRUE(after.contains(value)) << step.rule << value.data();
+        EXPECT_EQ(asked.Calls().size() - boxes, step.answer ? 1 : 0) << step.rule;
+        EXPECT_TRUE(!step.answer ||
+                    asked.Calls().last().text ==
+                        FormatResourceMessage(folder.strings, {folder.File(kSettings)}, 62200))
+            << step.rule;
+    }
 }
 
 TEST_F(SettingsFileTest, WriteFailureIsRaised) {

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
+#include <utility>
 
 #include "CChgItemCommand.h"
 #include "CCommonUtility.h"
@@ -70,10 +71,41 @@ CDialogEditDataEX::CDialogEditDataEX(const QStringList& texts, ICommandFrame* fr
     connect(m_replace, &QPushButton::clicked, this, &CDialogEditDataEX::OnReplace);
     connect(m_delete, &QPushButton::clicked, this, &CDialogEditDataEX::OnDelete);
     m_value->installEventFilter(this);
+    m_list->installEventFilter(this);
     UpdateButtons();
 }
 
+void CDialogEditDataEX::BeginWithTyped(QString keys) {
+    keys.removeIf([](QChar c) { return !c.isPrint(); });
+    if (keys.isEmpty()) return;
+    if (m_editor.Count() == 1)
+        m_list->setCurrentRow(0);  // selected: the value field holds it
+    else
+        OnNew();
+    m_value->setText(keys);
+    m_value->setFocus();
+    m_keepTyped = true;
+}
+
 bool CDialogEditDataEX::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_value && event->type() == QEvent::FocusIn && std::exchange(m_keepTyped, false)) {
+        // The dialog's first focus selects the field's text, which the next key would replace: the keys typed
+        // on after the first go on after it.
+        static_cast<QObject*>(m_value)->event(event);
+        m_value->deselect();
+        return true;
+    }
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        // Qt moves only the current row, which the focus made current without selecting it; where the key
+        // cannot move it (the first or last entry, a lone one), the key selects it.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int row = m_list->currentRow();
+        if (row >= 0 && !m_list->item(row)->isSelected() &&
+            ((key == Qt::Key_Down && row == m_list->count() - 1) || (key == Qt::Key_Up && row == 0))) {
+            m_list->item(row)->setSelected(true);
+            return true;
+        }
+    }
     if (watched == m_value && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

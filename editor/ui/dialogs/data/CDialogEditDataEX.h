@@ -31,6 +31,11 @@ public:
     QPushButton* ReplaceButton() const { return m_replace; }
     QPushButton* DeleteButton() const { return m_delete; }
 
+    // Typing into the cell opened the dialog: the typed keys start the value field, with the caret after
+    // them, as over a cell's text they would replace it: a lone value is replaced, otherwise a value is
+    // added. Keys that type nothing (empty, Backspace) open the dialog as it is.
+    void BeginWithTyped(QString keys);
+
 public slots:
     void accept() override;
 
@@ -63,4 +68,5 @@ private:
     QPushButton* m_replace = nullptr;
     QPushButton* m_delete = nullptr;
     bool m_updating = false;
+    bool m_keepTyped = false;  // the field's first focus keeps the caret after the typed keys
 };

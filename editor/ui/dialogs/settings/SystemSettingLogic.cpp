@@ -180,7 +180,11 @@ SystemSettingLogic::AcceptResult SystemSettingLogic::Accept(const QString& combo
     }
 
     try {
-        m_utility.WriteSettingsFile();
+        // The user kept what another program wrote into the file: the previous choice stays.
+        if (m_utility.WriteSettingsFile() == 1) {
+            restore();
+            return AcceptResult::Refused;
+        }
     } catch (...) {
         restore();
         throw;

@@ -23,7 +23,7 @@ public:
 
     enum class AcceptResult {
         Accepted,  // the dialog ends with OK
-        Refused,   // a device-model plug-in refused the choice; the dialog stays
+        Refused,   // a device-model plug-in refused the choice, or the user kept the file; the dialog stays
     };
 
     const QStringList& ComboEntries() const { return m_comboEntries; }

@@ -107,6 +107,10 @@ TEST_F(OutputPaneTest, ClickSelectsOneLineAndCtrlClickAddsOne) {
     EXPECT_EQ(list().SelectedLinesText(), "second\r\nthird\r\n");
     QTest::mouseClick(list().viewport(), Qt::LeftButton, Qt::ShiftModifier, LineCenter(0));
     EXPECT_EQ(list().SelectedLinesText(), "summary\r\nfirst\r\nsecond\r\nthird\r\n");
+    QTest::keyClick(&list(), Qt::Key_Down);  // the arrows move the selection with the current line
+    EXPECT_EQ(list().SelectedLinesText(), "first\r\n");
+    QTest::keyClick(&list(), Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(list().SelectedLinesText(), "first\r\nsecond\r\n");
 }
 
 TEST_F(OutputPaneTest, ContextMenuCopiesClearsAndHides) {

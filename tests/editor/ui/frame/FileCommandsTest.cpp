@@ -484,11 +484,15 @@ TEST_F(FileCommandsTest, SaveWritesOnlyChangesAndAProfileGoesThroughSaveAs) {
     EXPECT_EQ(Frame().RecentFiles().Files().value(0), saver.answer);
     EXPECT_EQ(MessageIds(), QList<int>{10031});
 
-    // Unchanged: nothing written, nothing said.
+    // Unchanged: nothing written (a save puts a new file in place), nothing said.
     Mark();
-    QFile::remove(saver.answer);
+    const auto inode = [&] {
+        struct stat status {};
+        return ::stat(QFile::encodeName(saver.answer).constData(), &status) == 0 ? status.st_ino : 0;
+    };
+    const auto saved = inode();
     Trigger(ID_FILE_SAVE);
-    EXPECT_FALSE(QFileInfo::exists(saver.answer));
+    EXPECT_EQ(inode(), saved);
     EXPECT_TRUE(NothingSaid());
 
     // Changed: written in place with the modification stamp, history cleared.
@@ -498,9 +502,10 @@ TEST_F(FileCommandsTest, SaveWritesOnlyChangesAndAProfileGoesThroughSaveAs) {
     EXPECT_EQ(MessageIds(), QList<int>{10031});
     EXPECT_TRUE(messages.Calls().last().text.contains(Text(62043)));
     EXPECT_FALSE(app->IsModified());
-    QFile saved(saver.answer);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(saved.readAll().contains(QDate::currentDate().toString("yyyy/MM/dd").toUtf8()));
+    EXPECT_NE(inode(), saved);
+    QFile file(saver.answer);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains(QDate::currentDate().toString("yyyy/MM/dd").toUtf8()));
     EXPECT_EQ(saver.asked.size(), 1);
 }
 
@@ -592,6 +597,68 @@ TEST_F(FileCommandsTest, CloseAsksWhenChanged) {
         EXPECT_EQ(QFileInfo::exists(saver.answer), c.saved) << c.answer;
         EXPECT_EQ(app->IsModified(), !c.closed) << c.answer;
         app.reset();
+    }
+}
+
+// Another program writes the file between the open (or the export) and the next save: Save, Save As onto
+// it and Create profile ask before they overwrite it, naming it; No keeps both the file and the work.
+TEST_F(FileCommandsTest, AFileAnotherProgramWroteIsOverwrittenOnlyAfterAYes) {
+    enum Other { NOTHING, CHANGES, DELETES };
+    const struct {
+        int command;  // Close saves first
+        Other other;
+        int answer;  // to the question; 0: none is asked
+        bool written;
+    } cases[] = {
+        // clang-format off
+        {ID_FILE_SAVE, NOTHING, 0, true}, {ID_FILE_SAVE, CHANGES, IDNO, false}, {ID_FILE_SAVE, CHANGES, IDYES, true},
+        {ID_FILE_SAVE, DELETES, IDNO, false}, {ID_FILE_SAVE, DELETES, IDYES, true},
+        {ID_FILE_SAVE_AS, NOTHING, 0, true}, {ID_FILE_SAVE_AS, CHANGES, IDNO, false},
+        {ID_FILE_SAVE_AS, CHANGES, IDYES, true},
+        {ID_FILE_SAVE_AS, DELETES, 0, true},  // the dialog has just shown the name free
+        {ID_FILE_CREATE_PROFILE, NOTHING, 0, true}, {ID_FILE_CREATE_PROFILE, CHANGES, IDNO, false},
+        {ID_FILE_CREATE_PROFILE, DELETES, 0, true},
+        {ID_FILE_CLOSE, CHANGES, IDNO, false},  // the save before the close: counts as Cancel
+        // clang-format on
+    };
+    const QString project = work.filePath("Gen.pelproj"), exported = work.filePath("Export.pelp");
+    Start();
+    for (const auto& c : cases) {
+        const bool exporting = c.command == ID_FILE_CREATE_PROFILE;
+        const QString target = exporting ? exported : project;
+        const auto row = &c - cases;
+        Write("Gen.pelproj", HeaderOnly(ProfileText()));
+        app->OpenProfileFile(project);
+        saver.answer = target;
+        if (exporting) {
+            QFile::remove(exported);  // as the last row left it: a name the dialog shows free
+            ASSERT_EQ(app->FileCommands().ExportProfile(), ProfileFileCommands::SAVED);
+        }
+        app->connectionInfoModified = 1;
+        QFile file(target);
+        if (c.other == CHANGES) {  // the same size, within the same second
+            const QDateTime time = QFileInfo(target).lastModified();
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            const QByteArray other = file.readAll().replace("Bench-1", "Bench-2");
+            file.seek(0), file.write(other), file.setFileTime(time, QFileDevice::FileModificationTime);
+            file.close();
+        }
+        if (c.other == DELETES) file.remove();
+        Mark();
+        if (c.command == ID_FILE_CLOSE) messages.QueueAnswer(IDYES);  // save the changes
+        if (c.answer) messages.QueueAnswer(c.answer);
+        exporting ? void(app->FileCommands().ExportProfile()) : Trigger(c.command);
+        QStringList asked;
+        for (const auto& call : messages.Calls().mid(mark))
+            if (call.style == (MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)) asked << call.text;
+        const int question = c.other == DELETES ? 62201 : 62200;
+        EXPECT_EQ(asked, c.answer ? QStringList{FormatResourceMessage(app->Strings(), {target}, question)}
+                                  : QStringList{})
+            << row;
+        EXPECT_EQ(file.open(QIODevice::ReadOnly), c.written || c.other != DELETES) << row;
+        EXPECT_TRUE(!file.isOpen() || file.readAll().contains(c.written ? "Bench-1" : "Bench-2")) << row;
+        EXPECT_EQ(app->IsModified(), exporting || !c.written) << row;
+        EXPECT_EQ(app->Utility().fileOpen, 1) << row;
     }
 }
 
@@ -793,6 +860,10 @@ TEST_F(FileCommandsTest, TheTreeMenuReachesItsDialogsAndEditsThroughTheRegistere
               (QStringList{"BLOCK_INFO () [BLOCK_INFO]", "Param0 () [BLOCK_PARAM]", "Enum0 () [ENUM]"}));
     EXPECT_TRUE(app->IsModified());
     EXPECT_EQ(Frame().windowTitle(), Text(2203) + Text(62049) + work.filePath("Gen.pelp"));
+    // The history went with the editor: the next one in this process starts unmodified.
+    app.reset();
+    Start();
+    EXPECT_FALSE(app->IsModified());
 }
 
 }  // namespace

@@ -343,6 +343,27 @@ TEST(RecentFileList, KeepsTheNewestFourWithoutDoubles) {
     EXPECT_EQ(loaded.Files(), (QStringList{"/e", "/d", "/c"}));
 }
 
+// Two editors exit one after the other: the list stored last holds the newest entries of both; an entry
+// removed in one stays out unless the other put it first later.
+TEST(RecentFileList, TheListsOfTwoEditorsMergeNewestFirst) {
+    QSettings().clear();
+    qint64 clock = 0;
+    RecentFileList first(kRecentFileCount), second(kRecentFileCount), stored(kRecentFileCount);
+    for (RecentFileList* list : {&first, &second}) list->now = [&] { return ++clock; }, list->Load();
+    for (auto [list, path] : {std::pair{&first, "/a"},
+                              {&second, "/b"},
+                              {&first, "/c"},
+                              {&second, "/d"},
+                              {&second, "/a"},
+                              {&first, "/e"}})
+        list->Add(path);
+    first.Save(), second.Save(), stored.Load();
+    EXPECT_EQ(stored.Files(), (QStringList{"/e", "/a", "/d", "/c"}));
+    EXPECT_EQ(second.Files(), stored.Files());
+    second.Remove(2), first.Add("/c"), second.Save(), first.Save(), stored.Load();
+    EXPECT_EQ(stored.Files(), (QStringList{"/c", "/e", "/a"}));
+}
+
 TEST_F(MainFrameTest, WindowsCommandActivatesTheChosenWindow) {
     ScriptedDialogPresenter dialogs;
     frame->SetDialogPresenter(&dialogs);

@@ -2,6 +2,7 @@
 // box written to standard output ("BOX<tab>caption<tab>style<tab>text") instead of shown, and
 // returns the exit code the editor would end with. A version given as second argument is then chosen
 // in the version settings, a path named there driven (see Drive).
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
@@ -41,6 +42,7 @@ public:
             if (auto* edit = dialog.findChild<QLineEdit*>(name)) edit->setText(text);
             if (auto* combo = dialog.findChild<QComboBox*>(name)) combo->setCurrentText(text);
             if (auto* list = dialog.findChild<QListWidget*>(name)) list->keyboardSearch(text);
+            if (auto* box = dialog.findChild<QCheckBox*>(name)) box->setChecked(text == "on");
         }
         if (!fields.isEmpty()) dialog.accept();
         if (dialog.result() != QDialog::Accepted) dialog.reject();
@@ -58,14 +60,20 @@ void Drive(CTessalyApp& editor, ScriptedPresenter& dialogs, const QString& name)
     UiTest::AddSection(*root, "Block", SECTION_BLOCK);
     editor.ShowNewProfile();
     const QString settings = editor.Utility().SettingsFilePath();
+    if (name.startsWith("new-")) {
+        // Ticked in the file: the dialogs untick them, a change to write.
+        editor.Utility().settings->AutoCreateRelatedSection =
+            editor.Utility().settings->AutoCreateRelatedPart = 1;
+        editor.Utility().WriteSettingsFile();
+    }
     QFile::setPermissions(settings.section('/', 0, -2), QFile::ReadOwner | QFile::ExeOwner);
     bool kept = true;
     if (name == "new-section") {
-        dialogs.fields = {{"918", "Axis"}, {"913", "AxisInfo"}};
+        dialogs.fields = {{"918", "Axis"}, {"913", "AxisInfo"}, {"1084", "off"}};
         editor.ProfileView()->newSection();
         kept = root->FindSectionByName("Axis");
     } else if (name == "new-part") {
-        dialogs.fields = {{"933", "COMM_IF_CONFIGURATION"}, {"927", "Cfg"}};
+        dialogs.fields = {{"933", "COMM_IF_CONFIGURATION"}, {"927", "Cfg"}, {"1083", "off"}};
         editor.ProfileView()->SelectNodeItem(commIf);
         editor.ProfileView()->newPart(0);
         kept = commIf->FindPartByName("Cfg");

@@ -381,11 +381,22 @@ TEST_F(WorkViewTest, DataIsAnEllipsisCellOnlyWhileItsDataTypeIsAList) {
     EXPECT_EQ(shown.size(), 3);
 }
 
+// F2 or keys in a RANGE cell open Edit values with the keys in its value field; Tab into it opens nothing.
 TEST_F(WorkViewTest, RangeOpensTheDataDialog) {
     CWorkView* view = Open(memory);
-    EXPECT_EQ(EditCell(view, 1, Column(view, RANGE)), nullptr);
-    EXPECT_EQ(shown, QStringList({"CDialogEditDataEX"}));
-    EXPECT_FALSE(view->IsEditing());
+    const int range = Column(view, RANGE);
+    QStringList fields;
+    onDialog = [&](QDialog& dialog) {
+        QLineEdit* field = static_cast<CDialogEditDataEX&>(dialog).ValueField();
+        dialog.show(), QTest::keyClicks(field, "]");
+        return fields << (dialog.focusWidget() == field ? field->text() : ""), int(QDialog::Rejected);
+    };
+    EXPECT_EQ(EditCell(view, 1, range), nullptr);
+    view->Grid().Select(2, range, 2, range);
+    QTest::keyClicks(&view->Grid(), "[7"), QApplication::processEvents();  // keys on their way go on in it
+    QTest::keyClick(EditCell(view, 1, Column(view, DATATYPE)), Qt::Key_Tab);
+    EXPECT_EQ(fields, QStringList({"", "[7]"}));
+    EXPECT_TRUE(shown.size() == 2 && view->Grid().GetCol() == range && !view->IsEditing());
 }
 
 TEST_F(WorkViewTest, BlockCopyPasteAndClearUndoToTheSameItems) {
@@ -459,6 +470,11 @@ TEST_F(WorkViewTest, ClipboardTextsFromOtherProgramsAndClamping) {
     EXPECT_TRUE(elems[2]->items.isEmpty());
     GetCommandManager()->Undo();
     EXPECT_EQ(elems[2]->label, "E3");
+    // A block reaching past the last row: the rows left out are said.
+    QApplication::clipboard()->setText("1\n2\n3\n");
+    view->Select(4, name, 4, name);
+    view->OnPaste();
+    EXPECT_TRUE(messages.Calls().last().text.startsWith("2 row(s) of the pasted block were left out"));
 }
 
 TEST_F(WorkViewTest, OneValueFillsASelectionAsOneUndoStep) {
@@ -631,6 +647,18 @@ TEST_F(WorkViewTest, ListsShowWholeChoicesColumnsFollowEditsAndAnEmptyPartTakesE
     QTest::keyClick(view->Grid().ActiveEditor(), Qt::Key_Return);
     EXPECT_GT(view->Grid().columnWidth(Column(view, NAME) - 1),
               view->Grid().fontMetrics().horizontalAdvance(QString(80, 'n')));
+    // A width given by hand stays through an edit in the column and a refill.
+    QHeaderView* header = view->Grid().horizontalHeader();
+    const int c = Column(view, NAME) - 1, wide = header->sectionSize(c) + 90;
+    const int edge = header->sectionViewportPosition(c) + header->sectionSize(c) - 1;
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, {edge, 5});
+    QTest::mouseMove(header->viewport(), {edge + 90, 5});
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, {edge + 90, 5});
+    ASSERT_EQ(header->sectionSize(c), wide);
+    QTest::keyClicks(EditCell(view, 1, c + 1), "S");
+    QTest::keyClick(view->Grid().ActiveEditor(), Qt::Key_Return);
+    view->FillPartGrid();
+    EXPECT_EQ(header->sectionSize(c), wide);
     CPELFM_PartInfo* empty = AddPart(*param->ownerSection, "Empty", PART_ENUM);  // as after deleting all
     view = Open(empty);
     view->SetMenuRunner([](QMenu& menu, const QPoint&) { return menu.actions()[5]; });  // add elements
@@ -812,6 +840,12 @@ TEST_F(WorkViewTest, CellEditsStoreWhatWasTypedAndNothingElse) {
          Qt::Key_Return, "b\r\ncd\nef" + pad},
         {"Escape drops what was typed", lines, "\"zz|Ctrl+Return", {}, Qt::Key_Escape, lines},
     };
+    const QString kept = QString::fromUtf16(u"x\u2029y\ufdd0z");  // characters the plain editor breaks at
+    for (const QString& value : {QString("a\nb"), lines})
+        cases.append(
+            {"U+2029 and U+FDD0 pasted", value, "Ctrl+End",
+             [&](QWidget* editor) { QApplication::clipboard()->setText(kept), Press(editor, "Ctrl+V"); },
+             Qt::Key_Return, value + kept});
     for (const Case& c : cases) AddItem(*AddElem(*param, "C"), COMMENT, {c.value});
     view = Open(param);
     const int comment = Column(view, COMMENT);

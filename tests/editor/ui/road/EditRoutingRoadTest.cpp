@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QHelpEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -21,6 +22,7 @@
 #include "CVsflexgridn.h"
 #include "CWorkView.h"
 #include "CWorkViewManager.h"
+#include "CellTextEdit.h"
 #include "CommandIds.h"
 #include "CommandManager.h"
 #include "MdiDocumentMenu.h"
@@ -326,6 +328,57 @@ TEST_F(EditRoutingRoadTest, EveryBuiltCommandIsOfferedWithAFileAndAGridOpen) {
         if (!Frame().Action(id) || !Enabled(id)) greyed << QString::number(id);
     EXPECT_TRUE(greyed.isEmpty()) << greyed.join(",").toStdString();
     for (int id : {ID_EDIT_REDO, ID_EDIT_PASTE_REFERENCE}) EXPECT_FALSE(Enabled(id)) << id;
+}
+
+// Whatever would close the file or a window ends either cell editor's edit as Enter would, before asking.
+TEST_F(EditRoutingRoadTest, EveryCloseEndsTheCellEditFirst) {
+    CPELFM_ElemInfo* elem = view->GridPart()->Elems()[0];
+    QString longValue = "long";
+    while (!CellTextEdit::Suits(longValue)) longValue += longValue;
+    const auto recent = [&] {
+        for (QAction* action : Frame().findChildren<QAction*>())
+            if (action->data().toInt() == ID_FILE_MRU_FILE1) action->trigger();
+    };
+    const std::tuple<QString, bool, std::function<void()>> ways[] = {
+        {"Exit", true, [&] { Trigger(ID_APP_EXIT); }},
+        {"Window", true, [&] { Frame().close(); }},
+        {"Close", true, [&] { Trigger(ID_FILE_CLOSE); }},
+        {"Open", true, [&] { Trigger(ID_FILE_OPEN); }},
+        {"New", true, [&] { Trigger(ID_FILE_NEW); }},
+        {"Recent", true, recent},
+        {"Drop", true, [&] { Frame().OnDropFiles({app->Utility().openFilePath}); }},
+        {"Part", false, [&] { Frame().MdiArea().activeSubWindow()->close(); }}};
+    for (const QString& value : {QString("short"), longValue}) {
+        for (const auto& [typed, asks, close] : ways) {
+            GetCommandManager()->Clear();
+            elem->items[elem->FindItemIndex(NAME)]->values.first().text = value;
+            view->FillPartGrid();
+            view->Select(1, nameCol, 1, nameCol);
+            QTest::keyClick(&view->Grid(), Qt::Key_F2);
+            ASSERT_EQ(qobject_cast<CellTextEdit*>(view->Grid().ActiveEditor()) != nullptr,
+                      value == longValue);
+            QTest::keyClicks(view->Grid().ActiveEditor(), typed);
+            const qsizetype boxes = messages.Calls().size();
+            if (asks) messages.QueueAnswer(IDCANCEL);
+            close();
+            EXPECT_TRUE(ValueOf(elem, NAME) == typed && messages.Calls().size() == boxes + (asks ? 1 : 0))
+                << typed.toStdString() << " " << value.size();
+        }
+        view = dynamic_cast<CWorkView*>(Frame().WorkViewManager().OpenPartView(0, elem->ownerPart));
+    }
+}
+
+// The window manager's close taken as the export's check ends: no export follows, the editor closes.
+TEST_F(EditRoutingRoadTest, ACloseTakenDuringTheExportsCheckStopsTheExport) {
+    ASSERT_TRUE(Start(kV30, Write("Clean.pelp", CheckCleanProfileText())));
+    GetCommandManager()->Clear();  // the name edited at the set-up
+    dialogs.onRun = [this](QDialog& dialog) {
+        const int shown = dialog.exec();
+        EXPECT_TRUE(Frame().TakeBlockedClose());  // the check still holds the model
+        return shown;
+    };
+    ASSERT_TRUE(Trigger(ID_FILE_CREATE_PROFILE));
+    EXPECT_TRUE(saver.initialNames.isEmpty() && !Frame().isVisible() && app->Utility().fileOpen == 0);
 }
 
 }  // namespace

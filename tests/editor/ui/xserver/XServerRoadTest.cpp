@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -354,10 +355,10 @@ TEST_F(XServerKeysTest, DesktopKeysGoBetweenThePanesAndThePartWindows) {
 TEST_F(XServerKeysTest, TheWindowManagersCloseEndsTheEditorDuringLongWork) {
     if (!StagedProgramFolder::IsStaged()) GTEST_SKIP() << "the program folder is not staged";
     const QString profile = Write("Clean.pelp", CheckCleanProfileText());
-    const auto threadStart =
-        CProfileProgressDlg::SetThreadStart([](std::function<void()> run) {  // 1 s at least
-            return std::thread([run] { std::this_thread::sleep_for(std::chrono::seconds(1)), run(); });
-        });
+    const auto restore = qScopeGuard(
+        [threadStart = CProfileProgressDlg::SetThreadStart([](std::function<void()> run) {  // 1 s at least
+             return std::thread([run] { std::this_thread::sleep_for(std::chrono::seconds(1)), run(); });
+         })] { CProfileProgressDlg::SetThreadStart(threadStart); });
     for (const auto& [command, commandLine, changed] :
          {std::tuple(ID_FILE_OPEN, QString(), false), std::tuple(ID_FILE_CHECK, profile, true)}) {
         ASSERT_TRUE(Start(kV30, commandLine) && QTest::qWaitForWindowActive(&Frame()));
@@ -371,7 +372,6 @@ TEST_F(XServerKeysTest, TheWindowManagersCloseEndsTheEditorDuringLongWork) {
         EXPECT_TRUE(app->Utility().profilePlugins.isEmpty() && app->Utility().fileOpen == 0) << command;
         EXPECT_EQ(messages.Calls().size() - before, changed ? 1 : 0) << command;  // no report
     }
-    CProfileProgressDlg::SetThreadStart(threadStart);
 }
 
 // After a box closed by Escape (or by itself, meanwhile) the activation is handed back only while the focus

@@ -218,6 +218,10 @@ TEST_F(EditDialogsTest, DataDialogEditsAndDeletesOnlyASelectedEntry) {
     EXPECT_EQ(Entries(*list), QStringList({"[1]A", "[2]B"}));
     EXPECT_TRUE(dialog.ValueField()->isReadOnly());
     EXPECT_FALSE(dialog.DeleteButton()->isEnabled());
+    // A key that cannot move the current row selects it: Down on the last entry, or on a lone one.
+    list->setCurrentRow(1, QItemSelectionModel::NoUpdate);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(dialog.ValueField()->text(), "B");
 }
 
 // Texts stored longer than the fields let the user type are shown whole and stay as they are.
