@@ -12,7 +12,7 @@ namespace {
 // can: most of a document's markup is short names and values, where a library call costs more than the
 // search.
 template <unsigned char... Marks>
-const unsigned char* FindAny(const unsigned char* p, const unsigned char* end) {
+[[gnu::always_inline]] inline const unsigned char* FindAny(const unsigned char* p, const unsigned char* end) {
 #ifdef __SSE2__
     for (; end - p >= 16; p += 16) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
