@@ -79,7 +79,7 @@ long long XmlInputDecoder::ReadSome(char* buffer, long long size) {
             m_verdict = Verdict::Undecodable;
             return -1;
         }
-        if (!Refill()) return m_ended ? 0 : -1;
+        if (!Refill()) return m_failed ? -1 : 0;
     }
     if (m_verdict != Verdict::Reading) return -1;
     return PassOn(buffer, size);
