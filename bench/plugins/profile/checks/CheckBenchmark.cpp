@@ -1,8 +1,8 @@
 // Check time against load time on generated profiles of growing size. Each run loads the profile file
 // with every part, then checks it; the counters show both times and their ratio (check time to load
 // time: the median of the runs' own ratios, so one run slowed by the machine does not move it), and a
-// summary holds the ratios to their targets: at most 1.5 at every size, and growing with the profile no
-// faster than loading does (100,000 elements within 10% of 1,000). Each size warms up first, so no run
+// summary holds them to their target, at most 1.5 at every size, and the check to linear growth: its
+// time per element at 100,000 elements within 10% of that at 1,000. Each size warms up first, so no run
 // pays for pages the process has never touched.
 
 #include <benchmark/benchmark.h>
@@ -144,15 +144,16 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// The growth from 1,000 to 100,000 elements, measured in alternating rounds so that a busy spell of the
-// machine weighs on both sizes alike: per round the small profile's median ratio of 100 runs against
-// the large one's, and the median of 9 rounds.
-double GrowthInAlternatingRounds() {
+// How much more a check costs per element at 100,000 elements than at 1,000, measured in alternating
+// rounds so that a busy spell of the machine weighs on both sizes alike: per round the small profile's
+// median of 100 runs against one run of the large one, and the median of 9 rounds. The check's time to
+// the load's would not do: a load pays for the schema once per file, which weighs on 1,000 elements only.
+double CheckGrowthPerElement() {
     std::vector<double> growth;
     for (int round = 0; round < 9; ++round) {
         std::vector<double> small;
-        for (int i = 0; i < 100; ++i) small.push_back(Run(ProfileFile(1000)).Ratio());
-        growth.push_back(Run(ProfileFile(100000)).Ratio() / Median(small) - 1.0);
+        for (int i = 0; i < 100; ++i) small.push_back(double(Run(ProfileFile(1000)).checkNs) / 1000);
+        growth.push_back(double(Run(ProfileFile(100000)).checkNs) / 100000 / Median(small) - 1.0);
     }
     return Median(growth);
 }
@@ -214,8 +215,9 @@ int main(int argc, char** argv) {
         std::printf("  %s elements: x%.2f (%s)\n", elements.c_str(), ratio,
                     ratio <= kRatioTarget ? "met" : "MISSED");
     if (reporter.ratios.count("1000") && reporter.ratios.count("100000")) {
-        const double growth = GrowthInAlternatingRounds();
-        std::printf("  100000 to 1000 elements, alternating rounds: %+.0f%% (target at most %+.0f%%: %s)\n",
+        const double growth = CheckGrowthPerElement();
+        std::printf("  check time per element, 100000 against 1000 elements in alternating rounds: %+.0f%% "
+                    "(target at most %+.0f%%: %s)\n",
                     growth * 100, kGrowthTarget * 100, growth <= kGrowthTarget ? "met" : "MISSED");
     }
     benchmark::Shutdown();
